@@ -1,0 +1,70 @@
+#pragma once
+// A behaviour attached to a game object. Callbacks, in the order the engine calls them:
+//   awake       once, when the object is first active in an activated scene
+//   onEnable    whenever the component becomes enabled and its object active
+//   start       once, before the component's first update
+//   fixedUpdate every fixed physics step (1/60 s of scaled time)
+//   update      every frame; then routines and delayed calls; then tweens, animators, particles
+//   lateUpdate  every frame after all updates
+//   onDisable   whenever it stops being enabled and active
+//   onDestroy   once, at the end of the frame its object or itself was destroyed (children first)
+// onApplicationPause(true/false) when the game loses or regains focus, onApplicationQuit before quit.
+#include <functional>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/routine/RoutineScheduler.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void fixedUpdate() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onApplicationPause(bool /*paused*/) {}
+    virtual void onApplicationQuit() {}
+
+    /// Starts a routine owned by this component; it runs up to its first wait at once.
+    RoutineHandle startRoutine(Routine routine);
+    void stopRoutine(RoutineHandle handle);
+    /// Stops every routine this component started (delayed calls go on).
+    void stopAllRoutines();
+    /// Calls fn after seconds of scaled time; a name lets cancelInvoke and isInvoking find it.
+    RoutineHandle invoke(std::function<void()> fn, float seconds, std::string name = {});
+    /// Calls fn after seconds, then every repeatSeconds until cancelled.
+    RoutineHandle invokeRepeating(std::function<void()> fn, float seconds, float repeatSeconds,
+                                  std::string name = {});
+    /// Cancels the delayed calls with this name, or all of them for an empty name.
+    void cancelInvoke(const std::string& name = {});
+    bool isInvoking(const std::string& name = {}) const;
+
+    template <class T>
+    T* getComponent() const;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // onEnable ran and onDisable has not yet
+    bool destroyRequested_ = false;
+};
+
+}  // namespace eng

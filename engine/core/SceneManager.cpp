@@ -1,0 +1,120 @@
+#include "engine/core/SceneManager.h"
+
+#include <SDL.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace eng {
+
+SceneManager::SceneManager(Engine& engine)
+    : engine_(engine), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
+    persistent_->activate();
+}
+
+SceneManager::~SceneManager() {
+    pending_.reset();
+    active_.reset();
+    persistent_.reset();
+}
+
+void SceneManager::registerScene(const std::string& name, SceneBuilder builder) {
+    builders_[name] = std::move(builder);
+}
+
+bool SceneManager::hasScene(const std::string& name) const { return builders_.count(name) > 0; }
+
+std::vector<std::string> SceneManager::sceneNames() const {
+    std::vector<std::string> names;
+    for (auto& [name, builder] : builders_) names.push_back(name);
+    return names;
+}
+
+void SceneManager::loadScene(const std::string& name) {
+    if (!hasScene(name)) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "no scene is called '%s'", name.c_str());
+        return;
+    }
+    pending_ = std::make_unique<Pending>();
+    pending_->name = name;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(const std::string& name) {
+    if (!hasScene(name)) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "no scene is called '%s'", name.c_str());
+        return nullptr;
+    }
+    pending_ = std::make_unique<Pending>();
+    pending_->name = name;
+    pending_->async = true;
+    pending_->op = std::make_shared<AsyncOperation>();
+    return pending_->op;
+}
+
+void SceneManager::dontDestroyOnLoad(GameObject& object) {
+    Transform* top = &object.transform();
+    while (top->parent()) top = top->parent();
+    GameObject& moving = top->gameObject();
+    if (moving.scene() == persistent_.get()) return;
+    // Reparenting to the persistent root keeps the object's place in the world.
+    auto& from = moving.transform_.parentObject_->transform_.children_;
+    for (auto it = from.begin(); it != from.end(); ++it)
+        if (it->get() == &moving) {
+            std::unique_ptr<GameObject> owned = std::move(*it);
+            from.erase(it);
+            owned->transform_.parentObject_ = &persistent_->root();
+            owned->setSceneRecursive(persistent_.get());
+            persistent_->root().transform_.children_.push_back(std::move(owned));
+            break;
+        }
+    moving.refreshActive();
+}
+
+std::unique_ptr<Scene> SceneManager::build(const std::string& name, Pending& pending) {
+    auto scene = std::make_unique<Scene>(name);
+    building_ = scene.get();
+    builders_[name](*scene);
+    building_ = nullptr;
+    if (pending.async)
+        for (auto& s : engine_.subsystems()) s->collectLoadWork(*scene, pending.work);
+    return scene;
+}
+
+void SceneManager::activate(Pending& pending) {
+    // The old scene goes first, so what it writes back on destroy is there for the new one.
+    active_.reset();
+    active_ = std::move(pending.scene);
+    active_->activate();
+    if (pending.op) {
+        pending.op->progress_ = 1.0f;
+        pending.op->done_ = true;
+    }
+}
+
+void SceneManager::endOfFrame() {
+    if (!pending_) return;
+    Pending& p = *pending_;
+    if (!p.async) {
+        std::unique_ptr<Pending> taken = std::move(pending_);
+        taken->scene = build(taken->name, *taken);
+        activate(*taken);
+        return;
+    }
+    if (!p.scene) {
+        p.scene = build(p.name, p);  // building is the first step of the work
+    } else {
+        Uint64 startTicks = SDL_GetPerformanceCounter();
+        double budget = loadWorkBudgetSeconds * SDL_GetPerformanceFrequency();
+        do {
+            if (p.done < p.work.size()) p.work[p.done++]();
+        } while (p.done < p.work.size() &&
+                 double(SDL_GetPerformanceCounter() - startTicks) < budget);
+    }
+    p.op->progress_ = 0.9f * float(1 + p.done) / float(1 + p.work.size());
+    if (p.done == p.work.size() && p.op->allowSceneActivation) {
+        std::unique_ptr<Pending> taken = std::move(pending_);
+        activate(*taken);
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,34 @@
+#pragma once
+// Boots an engine without window or audio device and advances it in exact 1/60 s frames.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace eng::test {
+
+class EngineFixture : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+    void SetUp() override { engine = std::make_unique<Engine>(); }
+    void TearDown() override { engine.reset(); }
+
+    /// Advances whole frames of 1/60 s.
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine->tick(kFrame);
+    }
+    /// Advances about this many seconds in whole frames.
+    void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
+    /// An empty active scene to put objects in.
+    void openEmptyScene(const std::string& name = "Test Scene") {
+        engine->scenes().registerScene(name, [](Scene&) {});
+        engine->scenes().loadScene(name);
+        engine->scenes().endOfFrame();
+    }
+
+    std::unique_ptr<Engine> engine;
+};
+
+}  // namespace eng::test
