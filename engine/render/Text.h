@@ -1,0 +1,26 @@
+#pragma once
+// A line (or lines) of text in the game's rounded font, centred in its rectangle by default.
+#include <string>
+
+#include "engine/render/Graphic.h"
+
+namespace eng {
+
+class Text : public Graphic {
+public:
+    enum class Align { Left, Center, Right };
+
+    std::string text;
+    /// Canvas units from the top of the tallest letter to the bottom of the lowest.
+    float fontSize = 48.0f;
+    bool bold = true;
+    Align align = Align::Center;
+    /// Outline width in canvas units (0: none) and colour.
+    float outlineWidth = 0.0f;
+    Color outlineColor = Color::hex(0x5B3A5E);
+
+    Text() { raycastTarget = false; }
+    void draw(Renderer& renderer) override;
+};
+
+}  // namespace eng
