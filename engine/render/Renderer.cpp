@@ -1,6 +1,8 @@
 // Skeleton so every module links; the drawing itself lands with the render module.
 #include "engine/render/Renderer.h"
 
+#include "engine/core/GameObject.h"
+
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/render/TextureCache.h"
