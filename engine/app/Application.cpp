@@ -1,0 +1,163 @@
+#include "engine/app/Application.h"
+
+#include <chrono>
+
+#include "engine/platform/Platform.h"
+#include "engine/platform/ToastView.h"
+#include "engine/prefs/MemoryStore.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+namespace {
+constexpr float kHeadlessStep = 1.0f / 60.0f;
+constexpr float kLongestFrame = 0.1f;  // a stall (a dragged window, a debugger) is not a leap
+constexpr int kHeadlessWidth = 1920, kHeadlessHeight = 1080;
+}  // namespace
+
+Application::Application(LaunchOptions options) : options_(std::move(options)) {}
+
+Application::~Application() {
+    engine_.reset();
+    PreferenceStore::setCurrent(nullptr);
+    prefs_.reset();
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlOpen_) SDL_Quit();
+}
+
+bool Application::open(const std::string& gameName) {
+    if (options_.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    Uint32 flags = SDL_INIT_TIMER | SDL_INIT_EVENTS | (options_.headless ? 0 : SDL_INIT_VIDEO);
+    if (SDL_Init(flags) != 0) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL could not start: %s", SDL_GetError());
+        return false;
+    }
+    sdlOpen_ = true;
+
+    dataDir_ = options_.dataDir;
+    if (dataDir_.empty()) {
+        if (char* pref = SDL_GetPrefPath(gameName.c_str(), gameName.c_str())) {
+            dataDir_ = pref;
+            SDL_free(pref);
+        }
+    }
+    prefs_ = std::make_unique<MemoryStore>();
+    PreferenceStore::setCurrent(prefs_.get());
+
+    engine_ = std::make_unique<Engine>();
+    uint64_t seed = options_.seed.value_or(
+        uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+    engine_->random().seed(seed);
+    SDL_Log("%s starting: data folder '%s', seed %llu", gameName.c_str(), dataDir_.c_str(),
+            static_cast<unsigned long long>(seed));
+
+    Platform& platform = Platform::get();
+    platform.setInternetReachable(!options_.offline);
+    platform.setOpenUrlsInBrowser(!options_.headless);
+    platform.keepScreenAwake(true);
+
+    std::unique_ptr<Renderer> renderer;
+    if (options_.headless) {
+        renderer = std::make_unique<Renderer>(kHeadlessWidth, kHeadlessHeight);
+    } else {
+        window_ = SDL_CreateWindow(gameName.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, options_.windowWidth,
+                                   options_.windowHeight,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) {
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "no window: %s", SDL_GetError());
+            return false;
+        }
+        renderer = std::make_unique<Renderer>(window_, vsync_);
+    }
+    if (!renderer->ok()) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "no renderer: %s", SDL_GetError());
+        return false;
+    }
+    renderer_ = engine_->addSubsystem(std::move(renderer));
+    ToastView::create();
+    return true;
+}
+
+void Application::handleEvent(const SDL_Event& e, bool& hidden) {
+    switch (e.type) {
+        case SDL_QUIT: Platform::get().quit(); break;
+        case SDL_APP_WILLENTERBACKGROUND: engine_->applicationPause(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: engine_->applicationPause(false); break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_HIDDEN:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    hidden = true;
+                    engine_->applicationPause(true);
+                    break;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
+                    if (hidden) engine_->applicationPause(false);
+                    hidden = false;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: engine_->applicationPause(true); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: engine_->applicationPause(false); break;
+                default: break;
+            }
+            break;
+        default: break;
+    }
+}
+
+int Application::run(const std::string& firstScene) {
+    SceneManager& scenes = engine_->scenes();
+    if (!scenes.hasScene(firstScene)) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "no scene is called '%s'", firstScene.c_str());
+        return 2;
+    }
+    scenes.loadScene(firstScene);
+    scenes.endOfFrame();
+
+    Platform& platform = Platform::get();
+    bool hidden = false;
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    while (!platform.quitRequested()) {
+        if (options_.seconds && engine_->time().unscaledTime() + 1e-9 >= *options_.seconds) break;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) handleEvent(e, hidden);
+        if (options_.headless) {
+            engine_->tick(kHeadlessStep);
+            continue;
+        }
+        if (hidden) {
+            SDL_WaitEventTimeout(nullptr, 100);  // idle: no frames while nobody can see them
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
+        Uint64 now = SDL_GetPerformanceCounter();
+        float dt = std::min(float(double(now - last) / frequency), kLongestFrame);
+        last = now;
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_->sdl(), &w, &h);
+        Camera::main().setScreenSize(w, h);
+        engine_->tick(dt);
+        renderer_->renderFrame();
+        if (!vsync_) {
+            double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
+            if (spent < 1.0 / 60.0) SDL_Delay(Uint32((1.0 / 60.0 - spent) * 1000.0));
+        }
+    }
+    finish();
+    return 0;
+}
+
+void Application::finish() {
+    engine_->applicationQuit();
+    if (!options_.screenshotPath.empty()) {
+        if (options_.headless) {
+            Camera::main().setScreenSize(kHeadlessWidth, kHeadlessHeight);
+            renderer_->renderFrame();
+        }
+        if (renderer_->saveScreenshot(options_.screenshotPath))
+            SDL_Log("screenshot saved to %s", options_.screenshotPath.c_str());
+    }
+}
+
+}  // namespace eng

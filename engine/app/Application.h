@@ -1,0 +1,49 @@
+#pragma once
+// Opens SDL, the window (or an offscreen canvas when headless), the preference store and every
+// engine module, and runs the main loop. In a window the loop follows the display (vsync, or a
+// 60 Hz cap without it) and idles while the window is hidden; headless it advances game time in
+// exact 1/60 s steps as fast as the machine allows.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/app/CommandLine.h"
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+class PreferenceStore;
+class Renderer;
+
+class Application {
+public:
+    explicit Application(LaunchOptions options);
+    ~Application();
+
+    /// Opens everything; false (after a log line) when the window or renderer cannot open.
+    bool open(const std::string& gameName);
+    Engine& engine() { return *engine_; }
+    Renderer* renderer() const { return renderer_; }
+    const LaunchOptions& options() const { return options_; }
+    const std::string& dataDir() const { return dataDir_; }
+
+    /// Loads the first scene and runs until the player quits or the run's seconds are over.
+    /// Returns the process exit status.
+    int run(const std::string& firstScene);
+
+private:
+    void handleEvent(const SDL_Event& e, bool& hidden);
+    void finish();
+
+    LaunchOptions options_;
+    std::string dataDir_;
+    bool sdlOpen_ = false;
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<PreferenceStore> prefs_;
+    std::unique_ptr<Engine> engine_;
+    Renderer* renderer_ = nullptr;
+    bool vsync_ = true;
+};
+
+}  // namespace eng

@@ -1,0 +1,32 @@
+#pragma once
+// The game's command line, for players and for testers who script runs.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace eng {
+
+struct LaunchOptions {
+    std::string dataDir;    // empty: the platform's user data folder
+    bool headless = false;  // no window, no audio device
+    std::string scene;      // load name of the first scene; empty: the game's first scene
+    std::optional<double> seconds;  // quit after this much game time
+    std::string screenshotPath;     // PNG of the last frame, written when quitting
+    std::optional<uint64_t> seed;
+    bool offline = false;
+    int windowWidth = 1280, windowHeight = 720;
+};
+
+struct CommandLineResult {
+    bool ok = false;
+    bool helpAsked = false;
+    LaunchOptions options;
+    std::string error;  // what was wrong, for the usage message
+};
+
+/// Reads argv; an unknown flag or a bad value gives ok = false and an error.
+CommandLineResult parseCommandLine(int argc, const char* const* argv);
+/// One usage line naming every flag.
+std::string usageLine(const std::string& program);
+
+}  // namespace eng
