@@ -79,7 +79,7 @@ bool Application::open(const std::string& gameName) {
     return true;
 }
 
-void Application::handleEvent(const SDL_Event& e, bool& hidden) {
+void Application::handleEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: Platform::get().quit(); break;
         case SDL_APP_WILLENTERBACKGROUND: engine_->applicationPause(true); break;
@@ -88,13 +88,13 @@ void Application::handleEvent(const SDL_Event& e, bool& hidden) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_HIDDEN:
                 case SDL_WINDOWEVENT_MINIMIZED:
-                    hidden = true;
+                    hidden_ = true;
                     engine_->applicationPause(true);
                     break;
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_RESTORED:
-                    if (hidden) engine_->applicationPause(false);
-                    hidden = false;
+                    if (hidden_) engine_->applicationPause(false);
+                    hidden_ = false;
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: engine_->applicationPause(true); break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: engine_->applicationPause(false); break;
@@ -106,46 +106,54 @@ void Application::handleEvent(const SDL_Event& e, bool& hidden) {
 }
 
 int Application::run(const std::string& firstScene) {
-    SceneManager& scenes = engine_->scenes();
-    if (!scenes.hasScene(firstScene)) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "no scene is called '%s'", firstScene.c_str());
-        return 2;
-    }
-    scenes.loadScene(firstScene);
-    scenes.endOfFrame();
-
-    Platform& platform = Platform::get();
-    bool hidden = false;
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double frequency = double(SDL_GetPerformanceFrequency());
-    while (!platform.quitRequested()) {
-        if (options_.seconds && engine_->time().unscaledTime() + 1e-9 >= *options_.seconds) break;
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) handleEvent(e, hidden);
-        if (options_.headless) {
-            engine_->tick(kHeadlessStep);
-            continue;
-        }
-        if (hidden) {
-            SDL_WaitEventTimeout(nullptr, 100);  // idle: no frames while nobody can see them
-            last = SDL_GetPerformanceCounter();
-            continue;
-        }
-        Uint64 now = SDL_GetPerformanceCounter();
-        float dt = std::min(float(double(now - last) / frequency), kLongestFrame);
-        last = now;
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_->sdl(), &w, &h);
-        Camera::main().setScreenSize(w, h);
-        engine_->tick(dt);
-        renderer_->renderFrame();
-        if (!vsync_) {
-            double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
-            if (spent < 1.0 / 60.0) SDL_Delay(Uint32((1.0 / 60.0 - spent) * 1000.0));
-        }
+    if (!begin(firstScene)) return 2;
+    while (step()) {
     }
     finish();
     return 0;
+}
+
+bool Application::begin(const std::string& firstScene) {
+    SceneManager& scenes = engine_->scenes();
+    if (!scenes.hasScene(firstScene)) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "no scene is called '%s'", firstScene.c_str());
+        return false;
+    }
+    scenes.loadScene(firstScene);
+    scenes.endOfFrame();
+    lastFrame_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+bool Application::step() {
+    if (Platform::get().quitRequested()) return false;
+    if (options_.seconds && engine_->time().unscaledTime() + 1e-9 >= *options_.seconds)
+        return false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handleEvent(e);
+    if (options_.headless) {
+        engine_->tick(kHeadlessStep);
+        return true;
+    }
+    if (hidden_) {
+        SDL_WaitEventTimeout(nullptr, 100);  // idle: no frames while nobody can see them
+        lastFrame_ = SDL_GetPerformanceCounter();
+        return true;
+    }
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    Uint64 now = SDL_GetPerformanceCounter();
+    float dt = std::min(float(double(now - lastFrame_) / frequency), kLongestFrame);
+    lastFrame_ = now;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_->sdl(), &w, &h);
+    Camera::main().setScreenSize(w, h);
+    engine_->tick(dt);
+    renderer_->renderFrame();
+    if (!vsync_) {
+        double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
+        if (spent < 1.0 / 60.0) SDL_Delay(Uint32((1.0 / 60.0 - spent) * 1000.0));
+    }
+    return true;
 }
 
 void Application::finish() {

@@ -32,9 +32,15 @@ public:
     /// Returns the process exit status.
     int run(const std::string& firstScene);
 
-private:
-    void handleEvent(const SDL_Event& e, bool& hidden);
+    /// The loop in pieces, for tools that drive it: begin loads the first scene (false when it
+    /// does not exist); each step runs one frame (false once the run is over); finish tells the
+    /// game it quits and saves the screenshot.
+    bool begin(const std::string& firstScene);
+    bool step();
     void finish();
+
+private:
+    void handleEvent(const SDL_Event& e);
 
     LaunchOptions options_;
     std::string dataDir_;
@@ -44,6 +50,8 @@ private:
     std::unique_ptr<Engine> engine_;
     Renderer* renderer_ = nullptr;
     bool vsync_ = true;
+    bool hidden_ = false;
+    Uint64 lastFrame_ = 0;
 };
 
 }  // namespace eng
