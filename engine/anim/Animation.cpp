@@ -58,9 +58,14 @@ bool Animation::isPlaying(const std::string& name) const {
     return isPlaying() && playing_ == name;
 }
 
+void Animation::start() {
+    started_ = true;
+    if (playAutomatically && !isPlaying()) play();
+}
+
 void Animation::onEnable() {
     AnimationDriver::onEnable();
-    if (playAutomatically && !isPlaying()) play();
+    if (started_ && playAutomatically && !isPlaying()) play();
 }
 
 void Animation::advance(float dt) {

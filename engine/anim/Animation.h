@@ -19,7 +19,8 @@ class Animation : public AnimationDriver {
     /// ClipDefault follows each clip's own loop flag; Once and Loop override it.
     enum class WrapMode { ClipDefault, Once, Loop };
 
-    /// Plays the default clip whenever the object is shown and nothing is playing.
+    /// Plays the default clip as the component starts (before its first update) and each time
+    /// its object is shown again, unless a clip is playing.
     bool playAutomatically = true;
     WrapMode wrapMode = WrapMode::ClipDefault;
     /// Playback rate, 1 is normal speed; 0 (or less) holds the pose.
@@ -44,6 +45,7 @@ class Animation : public AnimationDriver {
     /// The playing (or last played) clip's name.
     const std::string& clipName() const { return playing_; }
 
+    void start() override;
     void onEnable() override;
     void advance(float dt) override;
 
@@ -51,7 +53,8 @@ class Animation : public AnimationDriver {
     std::map<std::string, std::shared_ptr<const AnimationClip>> clips_;
     std::string default_;
     std::string playing_;
-    bool active_ = false;  // a clip was started and not stopped
+    bool active_ = false;   // a clip was started and not stopped
+    bool started_ = false;  // set up is over: showing it again plays automatically
     ClipPlayer player_{*this};
 };
 
