@@ -41,6 +41,7 @@ class Animation : public AnimationDriver {
     void stop();
     /// A clip is playing: a loop until stopped, a once clip until its end.
     bool isPlaying() const;
+    /// The clip of this name is the one playing.
     bool isPlaying(const std::string& name) const;
     /// The playing (or last played) clip's name.
     const std::string& clipName() const { return playing_; }

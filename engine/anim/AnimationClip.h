@@ -17,11 +17,13 @@ struct ClipEvent {
 
 class AnimationClip {
   public:
+    /// The clip's name, "idle".
     const std::string& name() const { return name_; }
     /// Seconds; a looping clip is always longer than 0.
     float length() const { return length_; }
     /// Loops, or plays once and holds its last frame.
     bool looping() const { return looping_; }
+    /// Each with at least one key.
     const std::vector<AnimationTrack>& tracks() const { return tracks_; }
     /// Sorted by time.
     const std::vector<ClipEvent>& events() const { return events_; }

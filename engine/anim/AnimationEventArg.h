@@ -15,6 +15,7 @@ struct AnimationEventArg {
     AnimationEventArg(std::string v) : value(std::move(v)) {}
     AnimationEventArg(const char* v) : value(std::string(v)) {}
 
+    /// No argument was given.
     bool empty() const { return std::holds_alternative<std::monostate>(value); }
     /// The number carried (a float is truncated), or fallback for none or a string.
     int asInt(int fallback = 0) const {

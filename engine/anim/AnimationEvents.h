@@ -17,7 +17,9 @@ class AnimationEvents : public Component {
 
     /// Binds an event name to an operation; binding a name again replaces its operation.
     void bind(std::string eventName, Handler handler);
+    /// Forgets the operation of a name; its events are then skipped (and logged once).
     void unbind(const std::string& eventName);
+    /// Is an operation bound to the name?
     bool isBound(const std::string& eventName) const;
     /// Calls the operation bound to the name; false when nothing is bound. The operation may
     /// rebind names, change animators or destroy objects.

@@ -10,13 +10,12 @@ namespace eng {
 
 class AnimationSubsystem : public Subsystem {
   public:
+    /// AfterUpdate: moves every registered animation on by the frame's deltaTime.
     void onPhase(FramePhase phase) override;
 
     /// Called by the components as they are enabled and disabled.
     void add(AnimationDriver& driver);
     void remove(AnimationDriver& driver);
-    /// Animations moved on each frame.
-    size_t count() const { return drivers_.size(); }
 
   private:
     std::vector<Ref<AnimationDriver>> drivers_;

@@ -22,8 +22,6 @@ namespace eng {
 
 class Animator : public AnimationDriver {
   public:
-    Animator() = default;
-
     /// Playback rate of every state, 1 is normal speed; 0 (or less) holds the pose.
     float speed = 1.0f;
 
@@ -42,6 +40,7 @@ class Animator : public AnimationDriver {
     void setInteger(const std::string& name, int value);
     /// The parameter's value; an undeclared name logs once and reads 0.
     int getInteger(const std::string& name) const;
+    /// Was the parameter declared (by addParameter or a rule)?
     bool hasParameter(const std::string& name) const { return parameters_.count(name) != 0; }
 
     /// Plays a state from its start at once, whatever the parameters say (until they next

@@ -27,8 +27,8 @@ class ClipPlayer {
     /// once per pass of the clip. Nothing moves for dt <= 0.
     void advance(float dt);
 
+    /// The clip started last, null before the first start and after stop.
     const std::shared_ptr<const AnimationClip>& clip() const { return clip_; }
-    bool looping() const { return loop_; }
     /// A once clip that reached its end (and holds its last frame).
     bool finished() const;
     /// Clip time over length; for a loop the whole part counts the passes played.
