@@ -83,7 +83,7 @@ TEST(GameConstantsTest, ThinkingBubbleScenesAreLoadNamesInIconOrder) {
         EXPECT_EQ(std::string(GC::all_Scene_Names[i]), expected[i]) << "index " << i;
 }
 
-TEST(GameConstantsTest, LoadNamesAndAnalyticsNamesAreDifferentSets) {
+TEST(GameConstantsTest, ATubSceneIsComparedByItsLoadNameNotItsAnalyticsName) {
     const std::string activeScene = "Tub Scene";
     EXPECT_TRUE(activeScene == GC::Bath_SN);
     EXPECT_FALSE(activeScene == GC::ANALYTICS_Bath_SN);
