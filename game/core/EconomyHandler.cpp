@@ -1,0 +1,105 @@
+#include "game/core/EconomyHandler.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/prefs/PreferenceStore.h"
+
+namespace game {
+namespace {
+
+eng::PreferenceStore& prefs() {
+    return eng::PreferenceStore::current();
+}
+
+// Stars and counts are 32-bit ints in the store; a sum past the range stays at its end instead of
+// wrapping a rich balance into a debt.
+int saturated(std::int64_t value) {
+    constexpr std::int64_t lowest = std::numeric_limits<int>::min();
+    constexpr std::int64_t highest = std::numeric_limits<int>::max();
+    return static_cast<int>(value < lowest ? lowest : value > highest ? highest : value);
+}
+
+// A NaN or infinite meter could never be raised or lowered again, so such amounts are refused.
+bool finiteAmount(Literal key, float amount) {
+    if (std::isfinite(amount)) return true;
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "'%s' refuses the amount %f", key.c_str(), amount);
+    return false;
+}
+
+}  // namespace
+
+void EconomyHandler::awake() {
+    if (instance && instance.get() != this) {
+        // Each scene that carries a store would otherwise add one more to the kept objects.
+        eng::GameObject::destroy(this);
+        return;
+    }
+    instance = this;
+    eng::Engine::get().scenes().dontDestroyOnLoad(gameObject());
+}
+
+float EconomyHandler::readMeter(Literal key) {
+    float value = prefs().getFloat(key, 0.0f);
+    if (std::isfinite(value)) return value;
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "'%s' holds %f; reading it as 0", key.c_str(),
+                 value);
+    return 0.0f;
+}
+
+void EconomyHandler::addToMeter(Literal key, float value) {
+    if (!finiteAmount(key, value)) return;
+    float old = readMeter(key);
+    if (old < 1.0f) prefs().setFloat(key, old + value);
+}
+
+void EconomyHandler::subtractFromMeter(Literal key, float valueToRemove) {
+    if (!finiteAmount(key, valueToRemove)) return;
+    prefs().setFloat(key, readMeter(key) - valueToRemove);
+}
+
+int EconomyHandler::readCount(Literal key) {
+    return key.empty() ? 0 : prefs().getInt(key, 0);
+}
+
+void EconomyHandler::addToCount(Literal key, int value) {
+    if (key.empty()) return;
+    prefs().setInt(key, saturated(std::int64_t{readCount(key)} + value));
+}
+
+void EconomyHandler::subtractFromCount(Literal key, int countToRemove) {
+    if (key.empty()) return;
+    prefs().setInt(key, saturated(std::int64_t{readCount(key)} - countToRemove));
+}
+
+#define GAME_ECONOMY_DEFINE_METER(property, subtract, key)    \
+    float EconomyHandler::property() const {                  \
+        return readMeter(GameConstants::key);                 \
+    }                                                         \
+    void EconomyHandler::property(float value) {              \
+        addToMeter(GameConstants::key, value);                \
+    }                                                         \
+    void EconomyHandler::subtract(float valueToRemove) {      \
+        subtractFromMeter(GameConstants::key, valueToRemove); \
+    }
+GAME_ECONOMY_METERS(GAME_ECONOMY_DEFINE_METER)
+#undef GAME_ECONOMY_DEFINE_METER
+
+#define GAME_ECONOMY_DEFINE_COUNT(property, subtract, key, parameter) \
+    int EconomyHandler::property() const {                            \
+        return readCount(GameConstants::key);                         \
+    }                                                                 \
+    void EconomyHandler::property(int value) {                        \
+        addToCount(GameConstants::key, value);                        \
+    }                                                                 \
+    void EconomyHandler::subtract(int parameter) {                    \
+        subtractFromCount(GameConstants::key, parameter);             \
+    }
+GAME_ECONOMY_COUNTS(GAME_ECONOMY_DEFINE_COUNT)
+#undef GAME_ECONOMY_DEFINE_COUNT
+
+}  // namespace game
