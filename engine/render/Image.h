@@ -27,6 +27,12 @@ public:
     void setNativeSize() {
         if (sprite) size = sprite.nativeSize();
     }
+    /// The local rectangle the sprite covers: the whole rectangle, or with preserveAspect the
+    /// largest one of the sprite's aspect centred in it.
+    Rect spriteRect() const;
+    /// The drawn part as a fan of points (fractions of spriteRect, y up) for the fill settings;
+    /// returns how many (0: nothing shows).
+    int fillShape(Vec2 (&points)[8]) const;
     void draw(Renderer& renderer) override;
 };
 
