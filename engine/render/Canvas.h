@@ -7,7 +7,7 @@
 namespace eng {
 
 class Canvas : public Component {
-public:
+  public:
     /// The placement a canvas gives its object as it wakes: at the origin, 1/75 scale.
     static Affine rootMatrix();
     void awake() override;
@@ -18,7 +18,7 @@ public:
 /// backdrop and the clip never disagree), otherwise the fields below. Clipping is axis-aligned:
 /// a rotated mask clips to its bounding box on screen. Nested masks clip to their overlap.
 class RectMask2D : public Component {
-public:
+  public:
     /// Width and height in the object's local units, around its pivot (without a Graphic).
     float width = 100.0f, height = 100.0f;
     float pivotX = 0.5f, pivotY = 0.5f;

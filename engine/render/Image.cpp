@@ -27,7 +27,8 @@ int radial(Vec2 (&p)[8], int origin, bool clockwise, float amount) {
     p[n++] = {0.5f, 0.5f};
     p[n++] = edgePoint(start);
     // Corners sit at 45 degrees past each start; walk them in the fill's direction.
-    for (float corner = 45.0f; corner < sweep; corner += 90.0f) p[n++] = edgePoint(start + dir * corner);
+    for (float corner = 45.0f; corner < sweep; corner += 90.0f)
+        p[n++] = edgePoint(start + dir * corner);
     p[n++] = edgePoint(start + dir * sweep);
     return n;
 }

@@ -7,7 +7,7 @@
 namespace eng {
 
 class Image : public Graphic {
-public:
+  public:
     enum class FillMethod { None, Horizontal, Vertical, Radial360 };
     /// Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial360: 0 bottom, 1 right,
     /// 2 top, 3 left.

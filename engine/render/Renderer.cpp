@@ -31,8 +31,9 @@ Vec2 pixelSize(const Affine& toPixel, Rect local) {
 
 SDL_Rect pixelBounds(const Affine& toPixel, Rect local) {
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-    for (Vec2 corner : {Vec2{local.x, local.y}, Vec2{local.x + local.w, local.y},
-                        Vec2{local.x, local.y + local.h}, Vec2{local.x + local.w, local.y + local.h}}) {
+    for (Vec2 corner :
+         {Vec2{local.x, local.y}, Vec2{local.x + local.w, local.y},
+          Vec2{local.x, local.y + local.h}, Vec2{local.x + local.w, local.y + local.h}}) {
         Vec2 p = toPixel.apply(corner);
         minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
         minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
@@ -70,6 +71,7 @@ Renderer::Renderer(int widthPx, int heightPx) {
 }
 
 void Renderer::setUp() {
+    toPixel_ = worldToPixel();
     if (renderer_)
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     else

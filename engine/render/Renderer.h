@@ -26,7 +26,7 @@ class TextCache;
 class TextureCache;
 
 class Renderer : public Subsystem {
-public:
+  public:
     static constexpr int kHeadlessWidth = 1920, kHeadlessHeight = 1080;
 
     /// Draws into a window (owns nothing of it); falls back to software when there is no GPU.
@@ -66,7 +66,8 @@ public:
 
     /// Draws a sprite in a rectangle of size w x h (local units) around pivot, placed by a
     /// local-to-world transform, tinted by colour. No sprite: a plain rectangle in the colour.
-    void drawSprite(const Sprite& sprite, const Affine& toWorld, Vec2 size, Vec2 pivot, Color color);
+    void drawSprite(const Sprite& sprite, const Affine& toWorld, Vec2 size, Vec2 pivot,
+                    Color color);
     /// Draws part of a sprite laid over the local rectangle: a fan of up to kMaxFan points given
     /// as fractions of the rectangle (0..1, y up) from the first point; the sprite's texture
     /// follows the points. No sprite: the fan in plain colour.
@@ -82,7 +83,7 @@ public:
 
     void collectLoadWork(Scene& scene, std::vector<std::function<void()>>& steps) override;
 
-private:
+  private:
     void setUp();
     void drawFrame();
     void drawScene(Scene* scene);

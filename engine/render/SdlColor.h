@@ -6,8 +6,12 @@
 
 namespace eng {
 
-inline Uint8 toByte(float v) { return Uint8(clamp01(v) * 255.0f + 0.5f); }
-inline SDL_Color toSdlColor(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
+inline Uint8 toByte(float v) {
+    return Uint8(clamp01(v) * 255.0f + 0.5f);
+}
+inline SDL_Color toSdlColor(Color c) {
+    return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
+}
 /// 0xRRGGBBAA, for keys.
 inline Uint32 packColor(Color c) {
     SDL_Color s = toSdlColor(c);

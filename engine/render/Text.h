@@ -8,7 +8,7 @@
 namespace eng {
 
 class Text : public Graphic {
-public:
+  public:
     using Align = TextAlign;
 
     std::string text;

@@ -101,9 +101,13 @@ TextCache::Block TextCache::get(std::string_view text, const TextStyle& style, f
                       : 0;
     Color fill = style.color;
     fill.a = 1.0f;  // the fill's alpha is applied as the block is drawn, so fades reuse it
-    Key::View view{text,           px,         outline,    packColor(fill),
+    Key::View view{text,
+                   px,
+                   outline,
+                   packColor(fill),
                    outline ? packColor(style.outlineColor) : 0u,
-                   style.bold,     style.align};
+                   style.bold,
+                   style.align};
     if (const Block* found = lru_.find(view)) return *found;
 
     TTF_SetFontSize(f.font, std::max(1, int(std::lround(px / f.heightPerPoint))));
@@ -122,9 +126,9 @@ TextCache::Block TextCache::get(std::string_view text, const TextStyle& style, f
     }
     SDL_SetTextureBlendMode(block.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(block.texture, SDL_ScaleModeLinear);
-    lru_.insert(Key{std::string(text), px, outline, view.fill, view.outlineColor, style.bold,
-                    style.align},
-                block, size_t(block.w) * size_t(block.h) * 4);
+    lru_.insert(
+        Key{std::string(text), px, outline, view.fill, view.outlineColor, style.bold, style.align},
+        block, size_t(block.w) * size_t(block.h) * 4);
     return block;
 }
 
@@ -145,8 +149,8 @@ SDL_Surface* TextCache::render(TTF_Font* font, const Key::View& key, int& lineHe
         TTF_SetFontOutline(font, key.outline);
         for (size_t i = 0; i < lines.size(); ++i)
             if (!lines[i].empty())
-                outlines[i] = asArgb(TTF_RenderUTF8_Blended(font, lines[i].c_str(),
-                                                            color(key.outlineColor)));
+                outlines[i] =
+                    asArgb(TTF_RenderUTF8_Blended(font, lines[i].c_str(), color(key.outlineColor)));
         TTF_SetFontOutline(font, 0);
     }
     for (size_t i = 0; i < lines.size(); ++i)

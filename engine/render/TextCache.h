@@ -13,7 +13,7 @@
 namespace eng {
 
 class TextCache {
-public:
+  public:
     static constexpr size_t kDefaultBudgetBytes = size_t(16) << 20;
 
     /// A rendered block: every line, aligned among themselves, outline included.
@@ -40,7 +40,7 @@ public:
     /// Blocks rendered since this cache was made.
     int renders() const { return renders_; }
 
-private:
+  private:
     struct Key {
         std::string text;
         int px = 0, outline = 0;

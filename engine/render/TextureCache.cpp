@@ -42,10 +42,13 @@ TextureCache::~TextureCache() {
 
 int TextureCache::quantizePx(float px) {
     if (!(px > 1.0f)) return 1;
-    // The small slack keeps a size that is already a step from landing on the next one.
-    float step = std::ceil(std::log2(px) * kStepsPerOctave - 1e-3f);
-    float snapped = std::exp2(step / kStepsPerOctave);
-    return std::clamp(int(std::ceil(snapped - 1e-3f)), 1, kMaxRasterPx);
+    if (px >= float(kMaxRasterPx)) return kMaxRasterPx;
+    // Steps are 2^(k/8) rounded up to whole pixels; starting one below the estimate makes a
+    // size that is already a step map to itself.
+    for (float k = std::floor(std::log2(px) * kStepsPerOctave) - 1.0f;; k += 1.0f) {
+        int step = int(std::ceil(std::exp2(k / kStepsPerOctave) - 1e-3f));
+        if (float(step) >= px - 1e-3f) return std::min(step, kMaxRasterPx);
+    }
 }
 
 TextureCache::Size TextureCache::rasterSize(const SpriteAsset& asset, float widthPx,
@@ -55,7 +58,8 @@ TextureCache::Size TextureCache::rasterSize(const SpriteAsset& asset, float widt
     if (!(longest > 0.0f)) return {1, 1};
     float scale = std::max(std::fabs(widthPx) / native.x, std::fabs(heightPx) / native.y);
     float q = float(quantizePx(longest * scale)) / longest;
-    return {std::max(1, int(std::lround(native.x * q))), std::max(1, int(std::lround(native.y * q)))};
+    return {std::max(1, int(std::lround(native.x * q))),
+            std::max(1, int(std::lround(native.y * q)))};
 }
 
 SDL_Texture* TextureCache::get(const SpriteAsset& asset, float widthPx, float heightPx) {
@@ -79,16 +83,27 @@ SDL_Texture* TextureCache::load(const SpriteAsset& asset, Size size) {
         if (rw) SDL_RWclose(rw);
         ++rasterisations_;
         if (!surface) {
-            SDL_LogError(SDL_LOG_CATEGORY_RENDER, "art '%s' does not rasterise (%s); drawing a "
-                         "placeholder", asset.path.c_str(), SDL_GetError());
+            SDL_LogError(SDL_LOG_CATEGORY_RENDER,
+                         "art '%s' does not rasterise (%s); drawing a "
+                         "placeholder",
+                         asset.path.c_str(), SDL_GetError());
             broken_.insert(asset.key);
             return nullptr;
         }
     } else {
         ++diskLoads_;
     }
-    SDL_Texture* texture = textureFrom(renderer_, surface, SDL_ScaleModeLinear);
-    if (texture && !fromDisk && !file.empty()) writeDisk(file, surface);
+    // The rasteriser rounds its size up, so an exact scale can come out a pixel larger, with an
+    // empty last row and column; they would shrink the drawing on screen, so they are left off.
+    SDL_Surface* view = surface;
+    if (surface->w > size.w || surface->h > size.h)
+        view = SDL_CreateRGBSurfaceWithFormatFrom(
+            surface->pixels, std::min(surface->w, size.w), std::min(surface->h, size.h),
+            surface->format->BitsPerPixel, surface->pitch, surface->format->format);
+    if (!view) view = surface;
+    SDL_Texture* texture = textureFrom(renderer_, view, SDL_ScaleModeLinear);
+    if (texture && !fromDisk && !file.empty()) writeDisk(file, view);
+    if (view != surface) SDL_FreeSurface(view);
     SDL_FreeSurface(surface);
     return texture;
 }
@@ -135,8 +150,10 @@ void TextureCache::setDiskCacheDir(std::string dir) {
     std::error_code error;
     if (!dir.empty()) std::filesystem::create_directories(dir, error);
     if (error) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "cannot make the art cache folder '%s' (%s); "
-                    "keeping rasters in memory only", dir.c_str(), error.message().c_str());
+        SDL_LogWarn(SDL_LOG_CATEGORY_RENDER,
+                    "cannot make the art cache folder '%s' (%s); "
+                    "keeping rasters in memory only",
+                    dir.c_str(), error.message().c_str());
         dir.clear();
     }
     diskDir_ = std::move(dir);

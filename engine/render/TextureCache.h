@@ -17,7 +17,7 @@ namespace eng {
 struct SpriteAsset;
 
 class TextureCache {
-public:
+  public:
     static constexpr size_t kDefaultBudgetBytes = size_t(96) << 20;
     static constexpr int kStepsPerOctave = 8;
     static constexpr int kMaxRasterPx = 4096;
@@ -54,7 +54,7 @@ public:
     /// A magenta and white checker with a plum rim, drawn for missing art.
     SDL_Texture* placeholder();
 
-private:
+  private:
     struct Key {
         std::string asset;
         int w = 0, h = 0;
@@ -63,8 +63,7 @@ private:
             int w = 0, h = 0;
             bool operator==(const View&) const = default;
             size_t hash() const {
-                return hashMix(hashMix(std::hash<std::string_view>{}(asset), size_t(w)),
-                               size_t(h));
+                return hashMix(hashMix(std::hash<std::string_view>{}(asset), size_t(w)), size_t(h));
             }
         };
         View view() const { return {asset, w, h}; }

@@ -13,7 +13,7 @@ namespace eng {
 
 template <class Key, class Value = SDL_Texture*>
 class TextureLru {
-public:
+  public:
     using View = typename Key::View;
 
     explicit TextureLru(size_t budgetBytes) : budget_(budgetBytes) {}
@@ -58,7 +58,7 @@ public:
         bytes_ = 0;
     }
 
-private:
+  private:
     struct Hash {
         using is_transparent = void;
         size_t operator()(const Key& k) const { return k.view().hash(); }

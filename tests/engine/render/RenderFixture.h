@@ -25,19 +25,19 @@ inline SDL_Color pixelAt(Renderer& renderer, int x, int y) {
 }
 
 /// Within tolerance per channel of an 0xRRGGBB colour.
+inline bool near(SDL_Color c, unsigned rgb, int tolerance = 6) {
+    return std::abs(int(rgb >> 16 & 0xFF) - c.r) <= tolerance &&
+           std::abs(int(rgb >> 8 & 0xFF) - c.g) <= tolerance &&
+           std::abs(int(rgb & 0xFF) - c.b) <= tolerance;
+}
 inline ::testing::AssertionResult looksLike(SDL_Color c, unsigned rgb, int tolerance = 6) {
-    int want[3] = {int(rgb >> 16) & 0xFF, int(rgb >> 8) & 0xFF, int(rgb) & 0xFF};
-    int got[3] = {c.r, c.g, c.b};
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(want[i] - got[i]) > tolerance)
-            return ::testing::AssertionFailure()
-                   << "got #" << std::hex << (got[0] << 16 | got[1] << 8 | got[2]) << ", want #"
-                   << rgb;
-    return ::testing::AssertionSuccess();
+    if (near(c, rgb, tolerance)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "got #" << std::hex << (c.r << 16 | c.g << 8 | c.b) << ", want #" << rgb;
 }
 
 class RenderFixture : public EngineFixture {
-protected:
+  protected:
     static constexpr unsigned kBackground = 0xFBF5FC;
     static constexpr unsigned kBars = 0x2E1F30;
 
@@ -57,8 +57,8 @@ protected:
 
     /// An image of a drawing (empty path: no sprite) centred at canvas (x, y).
     Image* addImage(const std::string& path, Vec2 at, Vec2 size, Transform* parent = nullptr) {
-        GameObject* o = GameObject::create(path.empty() ? "Box" : path,
-                                           parent ? parent : &canvas->transform());
+        GameObject* o =
+            GameObject::create(path.empty() ? "Box" : path, parent ? parent : &canvas->transform());
         o->transform().setLocalPosition({at.x, at.y, 0.0f});
         auto* image = o->addComponent<Image>();
         if (!path.empty()) image->sprite = Sprite::load(path);

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/render/TextureCache.h"
 #include "engine/render/RenderFixture.h"
+#include "engine/render/TextureCache.h"
 
 namespace eng::test {
 namespace {
@@ -38,21 +38,47 @@ TEST_F(RendererTest, PlacesDrawingsByTheirObjectsTransform) {
         std::vector<Probe> probes;
     };
     const Case cases[] = {
-        {"upright", 0.0f, {1, 1}, {0.5f, 0.5f},
-         {{1210, 290, kRed}, {1310, 290, kGreen}, {1210, 390, kBlue}, {1310, 390, kYellow},
-          {1365, 340, kBackground}, {1260, 235, kBackground}}},
-        {"quarter turn anticlockwise", 90.0f, {1, 1}, {0.5f, 0.5f},
+        {"upright",
+         0.0f,
+         {1, 1},
+         {0.5f, 0.5f},
+         {{1210, 290, kRed},
+          {1310, 290, kGreen},
+          {1210, 390, kBlue},
+          {1310, 390, kYellow},
+          {1365, 340, kBackground},
+          {1260, 235, kBackground}}},
+        {"quarter turn anticlockwise",
+         90.0f,
+         {1, 1},
+         {0.5f, 0.5f},
          {{1210, 290, kGreen}, {1310, 290, kYellow}, {1210, 390, kRed}, {1310, 390, kBlue}}},
-        {"mirrored", 0.0f, {-1, 1}, {0.5f, 0.5f},
+        {"mirrored",
+         0.0f,
+         {-1, 1},
+         {0.5f, 0.5f},
          {{1210, 290, kGreen}, {1310, 290, kRed}, {1210, 390, kYellow}, {1310, 390, kBlue}}},
-        {"stretched wide and flat", 0.0f, {2, 0.5f}, {0.5f, 0.5f},
-         {{1110, 320, kRed}, {1410, 360, kYellow}, {1260 - 205, 340, kBackground},
+        {"stretched wide and flat",
+         0.0f,
+         {2, 0.5f},
+         {0.5f, 0.5f},
+         {{1110, 320, kRed},
+          {1410, 360, kYellow},
+          {1260 - 205, 340, kBackground},
           {1260, 340 - 55, kBackground}}},
-        {"pivot at the lower-left corner", 0.0f, {1, 1}, {0.0f, 0.0f},
+        {"pivot at the lower-left corner",
+         0.0f,
+         {1, 1},
+         {0.0f, 0.0f},
          {{1310, 190, kRed}, {1410, 290, kYellow}, {1250, 340, kBackground}}},
-        {"eighth turn", 45.0f, {1, 1}, {0.5f, 0.5f},
+        {"eighth turn",
+         45.0f,
+         {1, 1},
+         {0.5f, 0.5f},
          // The corners swing onto the axes: top-left's red now points straight left.
-         {{1260 - 120, 340, kRed}, {1260, 340 - 120, kGreen}, {1260 + 120, 340, kYellow},
+         {{1260 - 120, 340, kRed},
+          {1260, 340 - 120, kGreen},
+          {1260 + 120, 340, kYellow},
           {1260 - 95, 340 - 95, kBackground}}},
     };
     for (const Case& c : cases) {
@@ -62,7 +88,8 @@ TEST_F(RendererTest, PlacesDrawingsByTheirObjectsTransform) {
         image->transform().setLocalRotationZ(c.degrees);
         image->transform().setLocalScale({c.scale.x, c.scale.y, 1.0f});
         renderer->renderFrame();
-        for (const Probe& p : c.probes) EXPECT_TRUE(looksLike(at(p.x, p.y), p.rgb)) << p.x << "," << p.y;
+        for (const Probe& p : c.probes)
+            EXPECT_TRUE(looksLike(at(p.x, p.y), p.rgb)) << p.x << "," << p.y;
         image->gameObject().setActive(false);
     }
 }
@@ -111,8 +138,8 @@ TEST_F(RendererTest, FillsPartOfTheDrawing) {
         int dx, dy;  // pixels right of and above the centre
         bool filled;
     };
-    const std::vector<Spot> quadrants = {{-50, 50, false}, {50, 50, false}, {-50, -50, false},
-                                         {50, -50, false}};
+    const std::vector<Spot> quadrants = {
+        {-50, 50, false}, {50, 50, false}, {-50, -50, false}, {50, -50, false}};
     auto with = [&](std::vector<Spot> filled) {
         std::vector<Spot> spots = quadrants;
         for (const Spot& f : filled)
@@ -201,9 +228,9 @@ TEST_F(RendererTest, MasksClipTheirDescendants) {
     renderer->renderFrame();
 
     const Probe probes[] = {
-        {960 - 90, 540 - 90, kRed},        {960 + 90, 540 + 90, kRed},
-        {960 - 110, 540, kBackground},     {960, 540 + 110, kBackground},
-        {960 + 50, 540 + 60, kBlue},       {960 - 50, 540 + 60, kRed},
+        {960 - 90, 540 - 90, kRed},         {960 + 90, 540 + 90, kRed},
+        {960 - 110, 540, kBackground},      {960, 540 + 110, kBackground},
+        {960 + 50, 540 + 60, kBlue},        {960 - 50, 540 + 60, kRed},
         {960 + 150, 540 + 60, kBackground}, {960 + 150, 540 + 200, kGreen},
     };
     for (const Probe& p : probes) EXPECT_TRUE(looksLike(at(p.x, p.y), p.rgb)) << p.x << "," << p.y;
@@ -281,11 +308,21 @@ TEST_F(RendererTest, LetterboxesNarrowScreensAndWidensWideOnes) {
     // 1000 x 1000: the 16:9 canvas is 1000 x 562.5 in the middle, 52 px to 100 canvas units.
     // 2400 x 1000: the canvas is 1000 px high and the sides show more, 92.6 px to 100 units.
     const Case cases[] = {
-        {"narrow", 1000, 1000,
-         {{500, 10, kBars}, {500, 990, kBars}, {500, 230, kBackground}, {500, 770, kBackground},
-          {500 + 20, 500, kRed}, {500 + 30, 500, kBackground}}},
-        {"wide", 2400, 1000,
-         {{5, 5, kBackground}, {2395, 995, kBackground}, {1200 + 42, 500, kRed},
+        {"narrow",
+         1000,
+         1000,
+         {{500, 10, kBars},
+          {500, 990, kBars},
+          {500, 230, kBackground},
+          {500, 770, kBackground},
+          {500 + 20, 500, kRed},
+          {500 + 30, 500, kBackground}}},
+        {"wide",
+         2400,
+         1000,
+         {{5, 5, kBackground},
+          {2395, 995, kBackground},
+          {1200 + 42, 500, kRed},
           {1200 + 50, 500, kBackground}}},
     };
     addImage("render/white.svg", {0, 0}, {100, 100})->color = Color::hex(0xFF0000);
