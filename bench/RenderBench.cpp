@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -124,5 +125,21 @@ void BM_EngineOverRaw(benchmark::State& state) {
     state.counters["ratio"] = raw > 0.0 ? engine / raw : 0.0;
 }
 BENCHMARK(BM_EngineOverRaw)->Unit(benchmark::kMillisecond);
+
+// What the disk cache saves at start: rasterising the art against loading its PNG copy.
+void BM_FirstDrawOfArt(benchmark::State& state) {
+    Stage& s = stage();
+    bool fromDisk = state.range(0) == 1;
+    std::string dir = (std::filesystem::temp_directory_path() / "vm-bench-art-cache").string();
+    const char* art[] = {"render/star.svg", "render/badge.svg", "render/quadrants.svg"};
+    for (auto _ : state) {
+        TextureCache cache(s.renderer->sdl());
+        if (fromDisk) cache.setDiskCacheDir(dir);
+        for (const char* path : art)
+            benchmark::DoNotOptimize(cache.get(*Sprite::load(path).asset(), 400, 400));
+    }
+    state.SetLabel(fromDisk ? "PNG copies" : "rasterised");
+}
+BENCHMARK(BM_FirstDrawOfArt)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

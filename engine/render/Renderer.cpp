@@ -128,10 +128,11 @@ void Renderer::drawFrame() {
     }
     SDL_RenderSetClipRect(renderer_, &canvas);
 
-    SceneManager& scenes = Engine::get().scenes();
-    drawScene(scenes.activeScene());
-    drawScene(&scenes.persistentScene());
-    drawing_ = nullptr;
+    if (Engine* engine = Engine::current()) {
+        drawScene(engine->scenes().activeScene());
+        drawScene(&engine->scenes().persistentScene());
+        drawing_ = nullptr;
+    }
 
     SDL_RenderSetClipRect(renderer_, nullptr);
     inOverlays_ = true;

@@ -37,9 +37,13 @@ class Renderer : public Subsystem {
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    /// The SDL renderer everything is drawn with (null when it could not be made).
     SDL_Renderer* sdl() const { return renderer_; }
+    /// Sprite rasters; the game sets its disk folder here once at start.
     TextureCache& textures() { return *textures_; }
+    /// Rendered text blocks.
     TextCache& texts() { return *texts_; }
+    /// Is there a renderer to draw with?
     bool ok() const { return renderer_ != nullptr; }
 
     /// Bars around the canvas on screens narrower than 16:9, and the canvas's own backdrop.
@@ -81,6 +85,7 @@ class Renderer : public Subsystem {
     /// Draws text (lines split on '\n') aligned in a local rectangle, centred in its height.
     void drawText(std::string_view text, const TextStyle& style, const Affine& toWorld, Rect local);
 
+    /// One step per distinct (drawing, raster size) among the scene's images, active or not.
     void collectLoadWork(Scene& scene, std::vector<std::function<void()>>& steps) override;
 
   private:

@@ -42,13 +42,16 @@ class TextureCache {
 
     /// Folder for PNG copies of rasters (created when missing); empty: memory only.
     void setDiskCacheDir(std::string dir);
+    /// The folder set above, or empty.
     const std::string& diskCacheDir() const { return diskDir_; }
     /// Bytes of textures kept in memory; typical 96 MB.
     void setMemoryBudget(size_t bytes) { lru_.setBudget(bytes); }
+    /// Bytes and number of rasters held now.
     size_t memoryBytes() const { return lru_.bytes(); }
     size_t textureCount() const { return lru_.size(); }
-    /// SVG rasterisations and PNG loads since this cache was made.
+    /// SVG rasterisations since this cache was made.
     int rasterisations() const { return rasterisations_; }
+    /// PNG copies loaded from the disk folder since this cache was made.
     int diskLoads() const { return diskLoads_; }
 
     /// A magenta and white checker with a plum rim, drawn for missing art.
