@@ -7,7 +7,7 @@
 namespace eng {
 
 class Camera {
-public:
+  public:
     static constexpr float kHalfHeight = 7.2f;
     static constexpr float kCanvasUnitsPerWorldUnit = 75.0f;
     static constexpr float kDesignWidth = 1920.0f;
@@ -36,7 +36,7 @@ public:
     /// The camera sits this far in front of the world plane.
     float z = -10.0f;
 
-private:
+  private:
     int screenW_ = 1920, screenH_ = 1080;
     Rect viewport_{0.0f, 0.0f, 1920.0f, 1080.0f};
 };

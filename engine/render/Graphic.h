@@ -10,7 +10,7 @@ namespace eng {
 class Renderer;
 
 class Graphic : public Component {
-public:
+  public:
     Color color{};
     /// Width and height in the object's local units (canvas units under the canvas).
     Vec2 size{100.0f, 100.0f};

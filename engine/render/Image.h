@@ -7,7 +7,7 @@
 namespace eng {
 
 class Image : public Graphic {
-public:
+  public:
     enum class FillMethod { None, Horizontal, Vertical, Radial360 };
     /// Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial360: 0 bottom, 1 right,
     /// 2 top, 3 left.
@@ -27,6 +27,12 @@ public:
     void setNativeSize() {
         if (sprite) size = sprite.nativeSize();
     }
+    /// The local rectangle the sprite covers: the whole rectangle, or with preserveAspect the
+    /// largest one of the sprite's aspect centred in it.
+    Rect spriteRect() const;
+    /// The drawn part as a fan of points (fractions of spriteRect, y up) for the fill settings;
+    /// returns how many (0: nothing shows).
+    int fillShape(Vec2 (&points)[8]) const;
     void draw(Renderer& renderer) override;
 };
 

@@ -1,41 +1,326 @@
-// Skeleton so every module links; the drawing itself lands with the render module.
 #include "engine/render/Renderer.h"
 
-#include "engine/core/GameObject.h"
+#include <SDL_image.h>
 
+#include <set>
+#include <tuple>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Graphic.h"
 #include "engine/render/Image.h"
-#include "engine/render/Text.h"
+#include "engine/render/SdlColor.h"
+#include "engine/render/TextCache.h"
 #include "engine/render/TextureCache.h"
 
 namespace eng {
+namespace {
 
-SDL_Texture* TextureCache::get(const SpriteAsset&, int, int) { return nullptr; }
+Affine childToWorld(const Affine& parentToWorld, const Transform& t) {
+    return parentToWorld * t.localMatrix();
+}
+
+// Pixels a local rectangle covers along its own axes, whatever the rotation.
+Vec2 pixelSize(const Affine& toPixel, Rect local) {
+    return {local.w * std::sqrt(toPixel.a * toPixel.a + toPixel.b * toPixel.b),
+            local.h * std::sqrt(toPixel.c * toPixel.c + toPixel.d * toPixel.d)};
+}
+
+SDL_Rect pixelBounds(const Affine& toPixel, Rect local) {
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (Vec2 corner :
+         {Vec2{local.x, local.y}, Vec2{local.x + local.w, local.y},
+          Vec2{local.x, local.y + local.h}, Vec2{local.x + local.w, local.y + local.h}}) {
+        Vec2 p = toPixel.apply(corner);
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    int x0 = int(std::lround(minX)), y0 = int(std::lround(minY));
+    return {x0, y0, int(std::lround(maxX)) - x0, int(std::lround(maxY)) - y0};
+}
+
+void setDrawColor(SDL_Renderer* r, Color c) {
+    SDL_Color s = toSdlColor(c);
+    SDL_SetRenderDrawColor(r, s.r, s.g, s.b, s.a);
+}
+
+// The whole rectangle, corners in the order the software renderer recognises as a rectangle.
+constexpr Vec2 kWholeRect[4] = {{0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}};
+
+}  // namespace
 
 Renderer::Renderer(SDL_Window* window, bool vsync) {
-    renderer_ = SDL_CreateRenderer(window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    textures_ = std::make_unique<TextureCache>(renderer_);
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    renderer_ = window ? SDL_CreateRenderer(window, -1, flags) : nullptr;
+    if (window && !renderer_) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "no GPU renderer (%s); drawing in software",
+                    SDL_GetError());
+        renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    setUp();
 }
 
 Renderer::Renderer(int widthPx, int heightPx) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, widthPx, heightPx, 32, SDL_PIXELFORMAT_RGBA32);
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, widthPx), std::max(1, heightPx), 32,
+                                              SDL_PIXELFORMAT_RGBA32);
+    renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    setUp();
+}
+
+void Renderer::setUp() {
+    toPixel_ = worldToPixel();
+    if (renderer_)
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    else
+        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "no renderer; nothing will be drawn: %s",
+                     SDL_GetError());
     textures_ = std::make_unique<TextureCache>(renderer_);
+    texts_ = std::make_unique<TextCache>(renderer_);
 }
 
 Renderer::~Renderer() {
+    texts_.reset();
     textures_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-void Renderer::renderFrame() {}
-bool Renderer::saveScreenshot(const std::string&) { return false; }
-void Renderer::drawSprite(const Sprite&, const Affine&, Vec2, Vec2, Color) {}
-void Renderer::collectLoadWork(Scene&, std::vector<std::function<void()>>&) {}
-
-void Image::draw(Renderer& renderer) {
-    renderer.drawSprite(sprite, transform().localToWorld(), size, pivot, color);
+Affine Renderer::worldToPixel() {
+    const Camera& camera = Camera::main();
+    Vec2 origin = camera.worldToRenderPixel({0.0f, 0.0f});
+    Vec2 ex = camera.worldToRenderPixel({1.0f, 0.0f}) - origin;
+    Vec2 ey = camera.worldToRenderPixel({0.0f, 1.0f}) - origin;
+    return {ex.x, ex.y, ey.x, ey.y, origin.x, origin.y};
 }
-void Text::draw(Renderer&) {}
+
+Affine Renderer::objectToWorld(const Component& component) const {
+    if (&component.gameObject() == drawing_) return drawingToWorld_;
+    return component.transform().localToWorld();
+}
+
+void Renderer::renderFrame() {
+    if (!renderer_) return;
+    drawFrame();
+    SDL_RenderPresent(renderer_);
+}
+
+void Renderer::drawFrame() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    Camera& camera = Camera::main();
+    camera.setScreenSize(w, h);
+    toPixel_ = worldToPixel();
+
+    Rect vp = camera.viewport();
+    int top = int(std::lround(float(camera.screenHeight()) - vp.y - vp.h));
+    SDL_Rect canvas{int(std::lround(vp.x)), top, int(std::lround(vp.w)), int(std::lround(vp.h))};
+    bool bars = canvas.x > 0 || canvas.y > 0 || canvas.w < w || canvas.h < h;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    // One clear when the canvas fills the screen: a full-screen fill costs as much as a clear.
+    setDrawColor(renderer_, bars ? letterboxColor : backgroundColor);
+    SDL_RenderClear(renderer_);
+    if (bars) {
+        setDrawColor(renderer_, backgroundColor);
+        SDL_RenderFillRect(renderer_, &canvas);
+    }
+    SDL_RenderSetClipRect(renderer_, &canvas);
+
+    if (Engine* engine = Engine::current()) {
+        drawScene(engine->scenes().activeScene());
+        drawScene(&engine->scenes().persistentScene());
+        drawing_ = nullptr;
+    }
+
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    inOverlays_ = true;
+    for (auto& [id, draw] : overlays_)
+        if (std::find(overlaysRemoved_.begin(), overlaysRemoved_.end(), id) ==
+            overlaysRemoved_.end())
+            draw(*this);
+    inOverlays_ = false;
+    for (int id : overlaysRemoved_) overlays_.erase(id);
+    overlaysRemoved_.clear();
+    ++frames_;
+}
+
+void Renderer::drawScene(Scene* scene) {
+    if (!scene || !scene->activated()) return;
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    Transform& root = scene->root().transform();
+    for (int i = 0, n = root.childCount(); i < n; ++i) {
+        GameObject& top = root.child(i)->gameObject();
+        if (top.activeInHierarchy()) drawObject(top, Affine{}, clip);
+    }
+}
+
+void Renderer::drawObject(GameObject& object, const Affine& parentToWorld, const SDL_Rect& clip) {
+    Affine toWorld = childToWorld(parentToWorld, object.transform());
+    const RectMask2D* mask = nullptr;
+    for (auto& component : object.components()) {
+        if (!component->enabled()) continue;
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+            if (!(graphic->color.a > 0.0f) || graphic->size.x == 0.0f || graphic->size.y == 0.0f)
+                continue;
+            // Set for each graphic: a graphic's draw may itself draw through the renderer.
+            drawing_ = &object;
+            drawingToWorld_ = toWorld;
+            graphic->draw(*this);
+        } else if (!mask) {
+            mask = dynamic_cast<const RectMask2D*>(component.get());
+        }
+    }
+    Transform& t = object.transform();
+    int n = t.childCount();
+    if (n == 0) return;
+    SDL_Rect childClip = clip;
+    if (mask) {
+        SDL_Rect own = pixelBounds(toPixel_ * toWorld, mask->localRect());
+        if (!SDL_IntersectRect(&clip, &own, &childClip)) return;
+        SDL_RenderSetClipRect(renderer_, &childClip);
+    }
+    for (int i = 0; i < n; ++i) {
+        GameObject& child = t.child(i)->gameObject();
+        if (child.activeInHierarchy()) drawObject(child, toWorld, childClip);
+    }
+    if (mask) SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void Renderer::drawFan(SDL_Texture* texture, const Affine& toPixel, Rect local,
+                       const Vec2* fractions, int count, Color color) {
+    if (!renderer_ || count < 3) return;
+    count = std::min(count, kMaxFan);
+    SDL_Color tint = toSdlColor(color);
+    SDL_Vertex vertices[kMaxFan];
+    int indices[3 * (kMaxFan - 2)];
+    for (int i = 0; i < count; ++i) {
+        Vec2 f = fractions[i];
+        Vec2 p = toPixel.apply({local.x + f.x * local.w, local.y + f.y * local.h});
+        vertices[i] = {{p.x, p.y}, tint, {f.x, 1.0f - f.y}};
+    }
+    for (int i = 1; i + 1 < count; ++i) {
+        indices[3 * (i - 1)] = 0;
+        indices[3 * (i - 1) + 1] = i;
+        indices[3 * (i - 1) + 2] = i + 1;
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices, count, indices, 3 * (count - 2));
+}
+
+void Renderer::drawSprite(const Sprite& sprite, const Affine& toWorld, Vec2 size, Vec2 pivot,
+                          Color color) {
+    Rect local{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    drawSpriteFan(sprite, toWorld, local, kWholeRect, 4, color);
+}
+
+void Renderer::drawSpriteFan(const Sprite& sprite, const Affine& toWorld, Rect local,
+                             const Vec2* fractions, int count, Color color) {
+    if (!(color.a > 0.0f) || local.w == 0.0f || local.h == 0.0f) return;
+    Affine toPixel = toPixel_ * toWorld;
+    SDL_Texture* texture = nullptr;
+    if (const SpriteAsset* asset = sprite.asset()) {
+        Vec2 px = pixelSize(toPixel, local);
+        texture = textures_->get(*asset, px.x, px.y);
+    }
+    drawFan(texture, toPixel, local, fractions, count, color);
+}
+
+void Renderer::drawTexture(SDL_Texture* texture, const Affine& toWorld, Rect local, Color color) {
+    if (!(color.a > 0.0f)) return;
+    drawFan(texture, toPixel_ * toWorld, local, kWholeRect, 4, color);
+}
+
+void Renderer::fillRect(const Affine& toWorld, Rect local, Color color) {
+    drawTexture(nullptr, toWorld, local, color);
+}
+
+void Renderer::drawText(std::string_view text, const TextStyle& style, const Affine& toWorld,
+                        Rect local) {
+    if (!(style.color.a > 0.0f) || text.empty()) return;
+    Affine toPixel = toPixel_ * toWorld;
+    float pxPerUnit = std::sqrt(toPixel.c * toPixel.c + toPixel.d * toPixel.d);
+    TextCache::Block block = texts_->get(text, style, style.fontSize * pxPerUnit);
+    if (!block.texture) return;
+    float unitsPerTexel = style.fontSize / float(block.lineHeight);
+    float w = block.w * unitsPerTexel, h = block.h * unitsPerTexel;
+    float x = style.align == TextAlign::Left    ? local.x
+              : style.align == TextAlign::Right ? local.x + local.w - w
+                                                : local.x + (local.w - w) * 0.5f;
+    Color tint{1.0f, 1.0f, 1.0f, style.color.a};
+    drawFan(block.texture, toPixel, {x, local.y + (local.h - h) * 0.5f, w, h}, kWholeRect, 4, tint);
+}
+
+int Renderer::addOverlay(std::function<void(Renderer&)> draw) {
+    int id = nextOverlay_++;
+    overlays_.emplace(id, std::move(draw));
+    return id;
+}
+
+void Renderer::removeOverlay(int id) {
+    if (inOverlays_)
+        overlaysRemoved_.push_back(id);  // the overlay may be the one running
+    else
+        overlays_.erase(id);
+}
+
+bool Renderer::saveScreenshot(const std::string& pngPath) {
+    if (!renderer_) {
+        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "no renderer, so no screenshot '%s'",
+                     pngPath.c_str());
+        return false;
+    }
+    SDL_Surface* shot = surface_;
+    if (surface_) {
+        // The offscreen surface still holds the last frame.
+        if (frames_ == 0) drawFrame();
+        SDL_RenderFlush(renderer_);
+    } else {
+        // A window's back buffer is undefined after present, so the frame is drawn once more
+        // from the same state and read back before the next present.
+        drawFrame();
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                                         shot->pitch) != 0) {
+            SDL_FreeSurface(shot);
+            shot = nullptr;
+        }
+    }
+    bool saved = shot && IMG_SavePNG(shot, pngPath.c_str()) == 0;
+    if (!saved)
+        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "cannot save the screenshot '%s': %s",
+                     pngPath.c_str(), SDL_GetError());
+    if (shot && shot != surface_) SDL_FreeSurface(shot);
+    return saved;
+}
+
+void Renderer::collectLoadWork(Scene& scene, std::vector<std::function<void()>>& steps) {
+    Affine toPixel = worldToPixel();
+    std::set<std::tuple<std::string, int, int>> seen;
+    // Every object, active or not: hidden art is shown later in the scene without a hitch.
+    auto walk = [&](auto& self, GameObject& object, const Affine& parentToWorld) -> void {
+        // A canvas places itself only as the scene wakes, which is after this work is done.
+        Affine toWorld = object.getComponent<Canvas>()
+                             ? parentToWorld * Canvas::rootMatrix()
+                             : childToWorld(parentToWorld, object.transform());
+        for (Image* image : object.getComponents<Image>()) {
+            const SpriteAsset* asset = image->sprite.asset();
+            if (!asset || asset->missing) continue;
+            Vec2 px = pixelSize(toPixel * toWorld, image->spriteRect());
+            TextureCache::Size size = TextureCache::rasterSize(*asset, px.x, px.y);
+            if (!seen.emplace(asset->key, size.w, size.h).second) continue;
+            steps.push_back([this, sprite = image->sprite, px] {
+                textures_->get(*sprite.asset(), px.x, px.y);
+            });
+        }
+        Transform& t = object.transform();
+        for (int i = 0; i < t.childCount(); ++i) self(self, t.child(i)->gameObject(), toWorld);
+    };
+    Transform& root = scene.root().transform();
+    for (int i = 0; i < root.childCount(); ++i) walk(walk, root.child(i)->gameObject(), Affine{});
+}
 
 }  // namespace eng

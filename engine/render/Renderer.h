@@ -1,47 +1,113 @@
 #pragma once
-// Draws the active and persistent scenes in hierarchy order with one SDL renderer: a window's,
-// or a software renderer on an offscreen surface when headless. Also a Subsystem: it rasterises
-// the art of a scene that loads in the background, as load work.
+// Draws the active and then the persistent scene in hierarchy order (depth first, sibling order)
+// with one SDL renderer: a window's, or a software renderer on an offscreen surface when headless;
+// then the overlays (toasts) over everything. Everything is drawn as textured triangles placed by
+// each object's local-to-world affine, so any rotation, scale or mirror shows as it should.
+// Also a Subsystem: it rasterises the art of a scene that loads in the background, as load work.
 #include <SDL.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Subsystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextStyle.h"
 
 namespace eng {
 
+class Component;
+class GameObject;
+class TextCache;
 class TextureCache;
 
 class Renderer : public Subsystem {
-public:
-    /// Draws into a window (owns nothing of it) ...
+  public:
+    static constexpr int kHeadlessWidth = 1920, kHeadlessHeight = 1080;
+
+    /// Draws into a window (owns nothing of it); falls back to software when there is no GPU.
     explicit Renderer(SDL_Window* window, bool vsync);
     /// ... or, headless, into an offscreen surface of this many pixels.
-    Renderer(int widthPx, int heightPx);
+    explicit Renderer(int widthPx = kHeadlessWidth, int heightPx = kHeadlessHeight);
     ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
 
+    /// The SDL renderer everything is drawn with (null when it could not be made).
     SDL_Renderer* sdl() const { return renderer_; }
+    /// Sprite rasters; the game sets its disk folder here once at start.
     TextureCache& textures() { return *textures_; }
+    /// Rendered text blocks.
+    TextCache& texts() { return *texts_; }
+    /// Is there a renderer to draw with?
     bool ok() const { return renderer_ != nullptr; }
 
-    /// Draws one frame of every active graphic and presents it.
+    /// Bars around the canvas on screens narrower than 16:9, and the canvas's own backdrop.
+    Color letterboxColor = Color::hex(0x2E1F30);
+    Color backgroundColor = Color::hex(0xFBF5FC);
+
+    /// Draws one frame of every active graphic, then the overlays, and presents it.
     void renderFrame();
-    /// Saves what was last drawn as a PNG; false (and a log line) on failure.
+    /// Saves what was last drawn as a PNG (the output's size); false (and a log line) on failure.
     bool saveScreenshot(const std::string& pngPath);
+    /// Frames drawn so far.
+    int frameCount() const { return frames_; }
 
-    /// Draws a sprite in a rectangle of size w x h around pivot, placed by a local-to-world
-    /// transform, tinted by colour. Used by graphics as they draw.
-    void drawSprite(const Sprite& sprite, const Affine& toWorld, Vec2 size, Vec2 pivot, Color color);
+    /// Adds a drawing done after the scenes, over everything (toasts); returns its id.
+    int addOverlay(std::function<void(Renderer&)> draw);
+    /// Removes an overlay; safe from inside an overlay.
+    void removeOverlay(int id);
 
+    /// The local-to-world affine of a component's object: the one the frame walk computed while
+    /// the object draws, otherwise worked out from its transform.
+    Affine objectToWorld(const Component& component) const;
+    /// World units to output pixels (from the top-left) for the current screen size.
+    static Affine worldToPixel();
+
+    /// Draws a sprite in a rectangle of size w x h (local units) around pivot, placed by a
+    /// local-to-world transform, tinted by colour. No sprite: a plain rectangle in the colour.
+    void drawSprite(const Sprite& sprite, const Affine& toWorld, Vec2 size, Vec2 pivot,
+                    Color color);
+    /// Draws part of a sprite laid over the local rectangle: a fan of up to kMaxFan points given
+    /// as fractions of the rectangle (0..1, y up) from the first point; the sprite's texture
+    /// follows the points. No sprite: the fan in plain colour.
+    void drawSpriteFan(const Sprite& sprite, const Affine& toWorld, Rect local,
+                       const Vec2* fractions, int count, Color color);
+    static constexpr int kMaxFan = 8;
+    /// Draws a texture (owned by the caller) over a local rectangle, tinted by colour.
+    void drawTexture(SDL_Texture* texture, const Affine& toWorld, Rect local, Color color);
+    /// Fills a local rectangle with a colour.
+    void fillRect(const Affine& toWorld, Rect local, Color color);
+    /// Draws text (lines split on '\n') aligned in a local rectangle, centred in its height.
+    void drawText(std::string_view text, const TextStyle& style, const Affine& toWorld, Rect local);
+
+    /// One step per distinct (drawing, raster size) among the scene's images, active or not.
     void collectLoadWork(Scene& scene, std::vector<std::function<void()>>& steps) override;
 
-private:
+  private:
+    void setUp();
+    void drawFrame();
+    void drawScene(Scene* scene);
+    void drawObject(GameObject& object, const Affine& parentToWorld, const SDL_Rect& clip);
+    void drawFan(SDL_Texture* texture, const Affine& toPixel, Rect local, const Vec2* fractions,
+                 int count, Color color);
+
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless target
     std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<TextCache> texts_;
+    Affine toPixel_;
+    const GameObject* drawing_ = nullptr;  // the object the frame walk is at
+    Affine drawingToWorld_;
+    std::map<int, std::function<void(Renderer&)>> overlays_;
+    std::vector<int> overlaysRemoved_;  // while the overlays run
+    bool inOverlays_ = false;
+    int nextOverlay_ = 1;
+    int frames_ = 0;
 };
 
 }  // namespace eng

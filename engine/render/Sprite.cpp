@@ -49,8 +49,12 @@ bool readSize(const std::string& svg, Vec2& size) {
 
 }  // namespace
 
-void Sprite::setAssetRoot(std::string root) { rootPath() = std::move(root); }
-const std::string& Sprite::assetRoot() { return rootPath(); }
+void Sprite::setAssetRoot(std::string root) {
+    rootPath() = std::move(root);
+}
+const std::string& Sprite::assetRoot() {
+    return rootPath();
+}
 
 const std::string& Sprite::path() const {
     static const std::string empty;

@@ -17,11 +17,11 @@ struct SpriteAsset {
     Vec2 nativeSize;      // canvas units; a missing file gets 100 x 100
     std::string svgText;  // the drawing with tokens replaced; empty when missing or malformed
     bool missing = false;
-    std::string key;      // path and tokens: what the texture cache keys on
+    std::string key;  // path and tokens: what the texture cache keys on
 };
 
 class Sprite {
-public:
+  public:
     Sprite() = default;
     /// Loads and remembers the drawing; a missing or malformed file logs its path once and draws
     /// as a visible placeholder.
@@ -36,7 +36,7 @@ public:
     Vec2 nativeSize() const { return asset_ ? asset_->nativeSize : Vec2{}; }
     const std::string& path() const;
 
-private:
+  private:
     std::shared_ptr<const SpriteAsset> asset_;
 };
 

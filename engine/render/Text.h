@@ -3,12 +3,13 @@
 #include <string>
 
 #include "engine/render/Graphic.h"
+#include "engine/render/TextStyle.h"
 
 namespace eng {
 
 class Text : public Graphic {
-public:
-    enum class Align { Left, Center, Right };
+  public:
+    using Align = TextAlign;
 
     std::string text;
     /// Canvas units from the top of the tallest letter to the bottom of the lowest.
@@ -20,6 +21,8 @@ public:
     Color outlineColor = Color::hex(0x5B3A5E);
 
     Text() { raycastTarget = false; }
+    /// How the text looks, as the renderer takes it.
+    TextStyle style() const { return {fontSize, bold, align, color, outlineWidth, outlineColor}; }
     void draw(Renderer& renderer) override;
 };
 
