@@ -8,6 +8,8 @@ void registerScenes(eng::SceneManager& scenes) {
     scenes.registerScene(sampler::kSceneName, sampler::buildEngineSampler);
 }
 
-std::string firstSceneName() { return sampler::kSceneName; }
+std::string firstSceneName() {
+    return sampler::kSceneName;
+}
 
 }  // namespace game

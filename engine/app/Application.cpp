@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 
 #include <chrono>
+#include <filesystem>
 
 #include "engine/platform/Platform.h"
 #include "engine/platform/ToastView.h"
@@ -60,9 +61,8 @@ bool Application::open(const std::string& gameName) {
     if (options_.headless) {
         renderer = std::make_unique<Renderer>(kHeadlessWidth, kHeadlessHeight);
     } else {
-        window_ = SDL_CreateWindow(gameName.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, options_.windowWidth,
-                                   options_.windowHeight,
+        window_ = SDL_CreateWindow(gameName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   options_.windowWidth, options_.windowHeight,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
             SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "no window: %s", SDL_GetError());
@@ -75,15 +75,24 @@ bool Application::open(const std::string& gameName) {
         return false;
     }
     renderer_ = engine_->addSubsystem(std::move(renderer));
+    if (!dataDir_.empty())
+        renderer_->textures().setDiskCacheDir(
+            (std::filesystem::path(dataDir_) / "art-cache").string());
     ToastView::create();
     return true;
 }
 
 void Application::handleEvent(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT: Platform::get().quit(); break;
-        case SDL_APP_WILLENTERBACKGROUND: engine_->applicationPause(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: engine_->applicationPause(false); break;
+        case SDL_QUIT:
+            Platform::get().quit();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            engine_->applicationPause(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            engine_->applicationPause(false);
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_HIDDEN:
@@ -96,12 +105,18 @@ void Application::handleEvent(const SDL_Event& e) {
                     if (hidden_) engine_->applicationPause(false);
                     hidden_ = false;
                     break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: engine_->applicationPause(true); break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: engine_->applicationPause(false); break;
-                default: break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    engine_->applicationPause(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    engine_->applicationPause(false);
+                    break;
+                default:
+                    break;
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -17,7 +17,7 @@ class PreferenceStore;
 class Renderer;
 
 class Application {
-public:
+  public:
     explicit Application(LaunchOptions options);
     ~Application();
 
@@ -39,7 +39,7 @@ public:
     bool step();
     void finish();
 
-private:
+  private:
     void handleEvent(const SDL_Event& e);
 
     LaunchOptions options_;

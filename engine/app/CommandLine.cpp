@@ -23,8 +23,8 @@ bool parseInteger(const std::string& text, T& out) {
 bool parseWindowSize(const std::string& text, int& w, int& h) {
     size_t x = text.find('x');
     if (x == std::string::npos) return false;
-    return parseInteger(text.substr(0, x), w) && parseInteger(text.substr(x + 1), h) &&
-           w >= 320 && h >= 240 && w <= 16384 && h <= 16384;
+    return parseInteger(text.substr(0, x), w) && parseInteger(text.substr(x + 1), h) && w >= 320 &&
+           h >= 240 && w <= 16384 && h <= 16384;
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 namespace eng {
 
 struct LaunchOptions {
-    std::string dataDir;    // empty: the platform's user data folder
-    bool headless = false;  // no window, no audio device
-    std::string scene;      // load name of the first scene; empty: the game's first scene
+    std::string dataDir;            // empty: the platform's user data folder
+    bool headless = false;          // no window, no audio device
+    std::string scene;              // load name of the first scene; empty: the game's first scene
     std::optional<double> seconds;  // quit after this much game time
     std::string screenshotPath;     // PNG of the last frame, written when quitting
     std::optional<uint64_t> seed;

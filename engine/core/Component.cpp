@@ -5,7 +5,9 @@
 
 namespace eng {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyRequested_ && gameObject_->activeInHierarchy();
@@ -26,9 +28,13 @@ RoutineHandle Component::startRoutine(Routine routine) {
     return Engine::get().routines().start(id(), gameObject_->id(), std::move(routine));
 }
 
-void Component::stopRoutine(RoutineHandle handle) { Engine::get().routines().stop(handle); }
+void Component::stopRoutine(RoutineHandle handle) {
+    Engine::get().routines().stop(handle);
+}
 
-void Component::stopAllRoutines() { Engine::get().routines().stopOwnedBy(id(), true, false); }
+void Component::stopAllRoutines() {
+    Engine::get().routines().stopOwnedBy(id(), true, false);
+}
 
 RoutineHandle Component::invoke(std::function<void()> fn, float seconds, std::string name) {
     return Engine::get().routines().invoke(id(), gameObject_->id(), std::move(fn), seconds,

@@ -8,7 +8,8 @@
 //   lateUpdate  every frame after all updates
 //   onDisable   whenever it stops being enabled and active
 //   onDestroy   once, at the end of the frame its object or itself was destroyed (children first)
-// onApplicationPause(true/false) when the game loses or regains focus, onApplicationQuit before quit.
+// onApplicationPause(true/false) when the game loses or regains focus, onApplicationQuit before
+// quit.
 #include <functional>
 #include <string>
 
@@ -21,7 +22,7 @@ class GameObject;
 class Transform;
 
 class Component : public Object {
-public:
+  public:
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
     bool enabled() const { return enabled_; }
@@ -56,7 +57,7 @@ public:
     template <class T>
     T* getComponent() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     GameObject* gameObject_ = nullptr;

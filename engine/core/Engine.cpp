@@ -29,7 +29,9 @@ Engine& Engine::get() {
     return *g_current;
 }
 
-Engine* Engine::current() { return g_current; }
+Engine* Engine::current() {
+    return g_current;
+}
 
 void Engine::forEachActiveObject(const std::function<void(GameObject&)>& fn) {
     auto walk = [&](Scene* scene) {

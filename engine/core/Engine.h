@@ -20,7 +20,7 @@ class Component;
 class GameObject;
 
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -68,7 +68,7 @@ public:
     // Called by game objects as their state changes.
     void notifyDeactivated(GameObject& object);
 
-private:
+  private:
     void runComponents(void (Component::*callback)());
     void runDestroyCallbacks(GameObject& object);
 

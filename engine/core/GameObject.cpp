@@ -60,9 +60,12 @@ void GameObject::destroy(Object* object, float delaySeconds) {
     }
     // A delayed destroy belongs to nobody, so it happens even if the object goes inactive.
     ObjectId id = object->id();
-    engine.routines().invoke({}, {}, [id] {
-        if (Object* o = Object::find(id)) Engine::get().requestDestroy(*o);
-    }, delaySeconds, {}, -1.0f);
+    engine.routines().invoke(
+        {}, {},
+        [id] {
+            if (Object* o = Object::find(id)) Engine::get().requestDestroy(*o);
+        },
+        delaySeconds, {}, -1.0f);
 }
 
 void GameObject::setActive(bool active) {

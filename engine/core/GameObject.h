@@ -18,7 +18,7 @@ class GameObject;
 using Prefab = std::function<GameObject*(Transform* parent)>;
 
 class GameObject : public Object {
-public:
+  public:
     /// Creates an object under parent, or at the top of the scene being built or the active one.
     static GameObject* create(std::string name, Transform* parent = nullptr);
     /// A copy of a template: built by the template's prefab, placed like the template, under
@@ -93,7 +93,7 @@ public:
     bool visit(const std::function<bool(GameObject&)>& fn);
     bool destroyRequested() const { return destroyRequested_; }
 
-private:
+  private:
     friend class Transform;
     friend class Scene;
     friend class SceneManager;

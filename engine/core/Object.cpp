@@ -53,6 +53,8 @@ Object* Object::find(ObjectId id) {
     return s.generation == id.generation ? s.object : nullptr;
 }
 
-size_t Object::liveCount() { return registry().live; }
+size_t Object::liveCount() {
+    return registry().live;
+}
 
 }  // namespace eng

@@ -15,7 +15,7 @@ struct ObjectId {
 };
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -27,14 +27,14 @@ public:
     /// Number of live engine objects (for leak checks in tests).
     static size_t liveCount();
 
-private:
+  private:
     ObjectId id_;
 };
 
 /// Safe reference to an engine object of type T.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : id_(object ? object->id() : ObjectId{}) {}
@@ -46,7 +46,7 @@ public:
     bool operator==(const Ref& o) const { return id_ == o.id_; }
     void reset() { id_ = {}; }
 
-private:
+  private:
     ObjectId id_;
 };
 

@@ -9,7 +9,7 @@ namespace eng {
 class GameObject;
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name);
     ~Scene();
     const std::string& name() const { return name_; }
@@ -20,7 +20,7 @@ public:
     /// Depth-first lookup of an active-or-not object by name.
     GameObject* find(const std::string& name) const;
 
-private:
+  private:
     friend class SceneManager;
     friend class Engine;
     void activate();

@@ -22,7 +22,9 @@ void SceneManager::registerScene(const std::string& name, SceneBuilder builder) 
     builders_[name] = std::move(builder);
 }
 
-bool SceneManager::hasScene(const std::string& name) const { return builders_.count(name) > 0; }
+bool SceneManager::hasScene(const std::string& name) const {
+    return builders_.count(name) > 0;
+}
 
 std::vector<std::string> SceneManager::sceneNames() const {
     std::vector<std::string> names;

@@ -19,19 +19,19 @@ using SceneBuilder = std::function<void(Scene&)>;
 /// A background scene load. progress climbs to 0.9 while the work runs and stays there while
 /// activation is held; it is 1 and isDone once the scene is active.
 class AsyncOperation {
-public:
+  public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
     bool allowSceneActivation = true;
 
-private:
+  private:
     friend class SceneManager;
     float progress_ = 0.0f;
     bool done_ = false;
 };
 
 class SceneManager {
-public:
+  public:
     explicit SceneManager(Engine& engine);
     ~SceneManager();
 
@@ -56,7 +56,7 @@ public:
     /// Applies pending loads; the engine calls it at the end of each frame.
     void endOfFrame();
 
-private:
+  private:
     struct Pending {
         std::string name;
         std::unique_ptr<Scene> scene;

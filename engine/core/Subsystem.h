@@ -18,7 +18,7 @@ enum class FramePhase {
 };
 
 class Subsystem {
-public:
+  public:
     virtual ~Subsystem() = default;
     virtual void onPhase(FramePhase /*phase*/) {}
     /// An object is going inactive in the hierarchy or being destroyed.

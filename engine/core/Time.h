@@ -6,7 +6,7 @@
 namespace eng {
 
 class Time {
-public:
+  public:
     /// Seconds of scaled time this frame.
     float deltaTime() const { return deltaTime_; }
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
@@ -35,7 +35,7 @@ public:
         return true;
     }
 
-private:
+  private:
     float deltaTime_ = 0.0f, unscaledDeltaTime_ = 0.0f, timeScale_ = 1.0f;
     float fixedDeltaTime_ = 1.0f / 60.0f;
     double time_ = 0.0, unscaledTime_ = 0.0, fixedAccumulator_ = 0.0;

@@ -13,7 +13,7 @@ class GameObject;
 class Scene;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     GameObject& gameObject() const { return owner_; }
@@ -54,7 +54,7 @@ public:
     Vec3 transformPoint(Vec3 local) const;
     Vec3 inverseTransformPoint(Vec3 world) const;
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     friend class SceneManager;

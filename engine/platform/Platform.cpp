@@ -41,6 +41,8 @@ void Platform::keepScreenAwake(bool awake) {
         SDL_EnableScreenSaver();
 }
 
-void Platform::resetForTests() { *this = Platform(); }
+void Platform::resetForTests() {
+    *this = Platform();
+}
 
 }  // namespace eng

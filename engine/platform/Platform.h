@@ -8,7 +8,7 @@
 namespace eng {
 
 class Platform {
-public:
+  public:
     enum class ToastLength { Short, Long };
 
     /// The services of the running game.
@@ -39,7 +39,7 @@ public:
     bool quitRequested() const { return quitRequested_; }
     void resetForTests();
 
-private:
+  private:
     bool openInBrowser_ = true;
     bool reachable_ = true;
     bool keepAwake_ = false;

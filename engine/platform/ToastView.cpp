@@ -43,7 +43,9 @@ void ToastView::awake() {
     };
 }
 
-void ToastView::onDestroy() { Platform::get().toastPresenter = nullptr; }
+void ToastView::onDestroy() {
+    Platform::get().toastPresenter = nullptr;
+}
 
 void ToastView::show(const std::string& text, float seconds) {
     if (label_) label_->text = text;
@@ -52,7 +54,9 @@ void ToastView::show(const std::string& text, float seconds) {
     transform().setAsLastSibling();
 }
 
-bool ToastView::visible() const { return shownFor_ < duration_; }
+bool ToastView::visible() const {
+    return shownFor_ < duration_;
+}
 
 const std::string& ToastView::currentText() const {
     static const std::string none;

@@ -10,7 +10,7 @@ class Image;
 class Text;
 
 class ToastView : public Component {
-public:
+  public:
     /// Creates the view in the persistent scene, above every other object.
     static ToastView* create();
 
@@ -22,7 +22,7 @@ public:
     bool visible() const;
     const std::string& currentText() const;
 
-private:
+  private:
     void setAlpha(float a);
     Ref<Image> panel_;
     Ref<Text> label_;

@@ -8,14 +8,15 @@
 namespace eng {
 
 class MemoryStore : public PreferenceStore {
-public:
+  public:
     int getInt(const std::string& key, int defaultValue = 0) const override {
         return read<int>(key, defaultValue);
     }
     float getFloat(const std::string& key, float defaultValue = 0.0f) const override {
         return read<float>(key, defaultValue);
     }
-    std::string getString(const std::string& key, const std::string& defaultValue = {}) const override {
+    std::string getString(const std::string& key,
+                          const std::string& defaultValue = {}) const override {
         return read<std::string>(key, defaultValue);
     }
     void setInt(const std::string& key, int value) override { values_[key] = value; }
@@ -27,7 +28,7 @@ public:
     void deleteKey(const std::string& key) override { values_.erase(key); }
     void deleteAll() override { values_.clear(); }
 
-private:
+  private:
     template <class T>
     T read(const std::string& key, const T& fallback) const {
         auto it = values_.find(key);

@@ -12,6 +12,8 @@ PreferenceStore& PreferenceStore::current() {
     return *g_store;
 }
 
-void PreferenceStore::setCurrent(PreferenceStore* store) { g_store = store; }
+void PreferenceStore::setCurrent(PreferenceStore* store) {
+    g_store = store;
+}
 
 }  // namespace eng

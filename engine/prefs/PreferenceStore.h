@@ -7,11 +7,12 @@
 namespace eng {
 
 class PreferenceStore {
-public:
+  public:
     virtual ~PreferenceStore() = default;
     virtual int getInt(const std::string& key, int defaultValue = 0) const = 0;
     virtual float getFloat(const std::string& key, float defaultValue = 0.0f) const = 0;
-    virtual std::string getString(const std::string& key, const std::string& defaultValue = {}) const = 0;
+    virtual std::string getString(const std::string& key,
+                                  const std::string& defaultValue = {}) const = 0;
     virtual void setInt(const std::string& key, int value) = 0;
     virtual void setFloat(const std::string& key, float value) = 0;
     virtual void setString(const std::string& key, const std::string& value) = 0;

@@ -20,7 +20,7 @@ struct RoutineWait {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineEntry* entry = nullptr;
         std::coroutine_handle<> continuation;
@@ -59,7 +59,7 @@ public:
     std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> parent) noexcept;
     void await_resume() noexcept {}
 
-private:
+  private:
     void reset() {
         if (handle_) handle_.destroy();
         handle_ = {};
@@ -84,7 +84,9 @@ inline WaitAwaiter waitSecondsRealtime(float seconds) {
     return {{RoutineWait::Kind::RealSeconds, seconds, {}}};
 }
 /// Resumes on the next frame.
-inline WaitAwaiter nextFrame() { return {{RoutineWait::Kind::Frame, 0.0f, {}}}; }
+inline WaitAwaiter nextFrame() {
+    return {{RoutineWait::Kind::Frame, 0.0f, {}}};
+}
 /// Resumes on the first frame on which the predicate is true (tested once per frame).
 inline WaitAwaiter waitUntil(std::function<bool()> predicate) {
     return {{RoutineWait::Kind::Until, 0.0f, std::move(predicate)}};

@@ -127,12 +127,16 @@ size_t RoutineScheduler::count() const {
 
 bool RoutineScheduler::due(const RoutineEntry& e) const {
     switch (e.wait.kind) {
-        case RoutineWait::Kind::None: return true;
-        case RoutineWait::Kind::Seconds: return time_ + kTimeEpsilon >= e.resumeAt && e.waitFrame < frame_;
+        case RoutineWait::Kind::None:
+            return true;
+        case RoutineWait::Kind::Seconds:
+            return time_ + kTimeEpsilon >= e.resumeAt && e.waitFrame < frame_;
         case RoutineWait::Kind::RealSeconds:
             return unscaledTime_ + kTimeEpsilon >= e.resumeAt && e.waitFrame < frame_;
-        case RoutineWait::Kind::Frame: return e.waitFrame < frame_;
-        case RoutineWait::Kind::Until: return e.waitFrame < frame_ && e.wait.until && e.wait.until();
+        case RoutineWait::Kind::Frame:
+            return e.waitFrame < frame_;
+        case RoutineWait::Kind::Until:
+            return e.waitFrame < frame_ && e.wait.until && e.wait.until();
     }
     return false;
 }

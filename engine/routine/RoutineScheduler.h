@@ -19,9 +19,9 @@ struct RoutineHandle {
 
 struct RoutineEntry {
     uint64_t serial = 0;
-    ObjectId owner;       // the component that started it
-    ObjectId ownerObject;  // its game object
-    Routine::Handle root;  // outermost frame; owns the nested ones
+    ObjectId owner;                   // the component that started it
+    ObjectId ownerObject;             // its game object
+    Routine::Handle root;             // outermost frame; owns the nested ones
     std::coroutine_handle<> current;  // innermost frame to resume
     RoutineWait wait;
     double resumeAt = 0.0;   // scaled or unscaled time, by the wait's kind
@@ -35,7 +35,7 @@ struct RoutineEntry {
 };
 
 class RoutineScheduler {
-public:
+  public:
     ~RoutineScheduler();
     RoutineHandle start(ObjectId owner, ObjectId ownerObject, Routine routine);
     RoutineHandle invoke(ObjectId owner, ObjectId ownerObject, std::function<void()> fn,
@@ -55,7 +55,7 @@ public:
     /// Parks the routine of an entry on a wait, counted from the current frame.
     void park(RoutineEntry& e, RoutineWait wait);
 
-private:
+  private:
     void resume(RoutineEntry& e);
     bool due(const RoutineEntry& e) const;
     std::list<RoutineEntry> entries_;

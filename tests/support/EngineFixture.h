@@ -10,7 +10,7 @@
 namespace eng::test {
 
 class EngineFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kFrame = 1.0f / 60.0f;
     void SetUp() override { engine = std::make_unique<Engine>(); }
     void TearDown() override { engine.reset(); }

@@ -36,7 +36,8 @@ std::string fillTokens(std::string text, const std::string& tokens) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: artsheet OUT.png [--tokens k=v,...] [--scale S] FILE.svg ...\n");
+        std::fprintf(stderr,
+                     "usage: artsheet OUT.png [--tokens k=v,...] [--scale S] FILE.svg ...\n");
         return 2;
     }
     std::string tokens;

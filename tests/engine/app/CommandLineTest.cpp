@@ -12,9 +12,9 @@ static CommandLineResult parse(std::vector<const char*> args) {
 }
 
 TEST(CommandLineTest, ReadsEveryFlag) {
-    CommandLineResult r = parse({"--data-dir", "/tmp/d", "--headless", "--scene", "Living Room Scene",
-                                 "--seconds", "20", "--screenshot", "/tmp/s.png", "--seed", "42",
-                                 "--offline", "--window", "800x600"});
+    CommandLineResult r = parse({"--data-dir", "/tmp/d", "--headless", "--scene",
+                                 "Living Room Scene", "--seconds", "20", "--screenshot",
+                                 "/tmp/s.png", "--seed", "42", "--offline", "--window", "800x600"});
     ASSERT_TRUE(r.ok) << r.error;
     const LaunchOptions& o = r.options;
     EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -30,10 +30,9 @@ TEST(CommandLineTest, ReadsEveryFlag) {
 
 TEST(CommandLineTest, RefusesUnknownFlagsAndBadValues) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--bogus"},           {"--seconds"},        {"--seconds", "soon"},
-        {"--seconds", "-1"},   {"--seconds", "inf"}, {"--seed", "12abc"},
-        {"--seed", "-3"},      {"--window", "800"},  {"--window", "axb"},
-        {"--window", "10x10"}, {"--scene", ""},      {"headless"},
+        {"--bogus"},          {"--seconds"},         {"--seconds", "soon"}, {"--seconds", "-1"},
+        {"--seconds", "inf"}, {"--seed", "12abc"},   {"--seed", "-3"},      {"--window", "800"},
+        {"--window", "axb"},  {"--window", "10x10"}, {"--scene", ""},       {"headless"},
     };
     for (auto& args : bad) {
         CommandLineResult r = parse(args);

@@ -22,7 +22,7 @@ struct Recorder : Component {
 };
 
 class LifecycleTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         g_log.clear();
@@ -47,9 +47,9 @@ TEST_F(LifecycleTest, SceneActivationRunsCallbacksInWrittenOrder) {
     GameObject::destroy(engine->scenes().activeScene()->find("Parent"));
     EXPECT_TRUE(g_log.empty()) << "destroy waits for the end of the frame";
     frames(1);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"p.update", "c.update", "p.late", "c.late",
-                                               "p.disable", "c.disable", "c.destroy",
-                                               "p.destroy"}));
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"p.update", "c.update", "p.late", "c.late", "p.disable",
+                                        "c.disable", "c.destroy", "p.destroy"}));
 }
 
 TEST_F(LifecycleTest, RefsReadEmptyOnceDestroyed) {

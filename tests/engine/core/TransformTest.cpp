@@ -5,7 +5,7 @@
 namespace eng::test {
 
 class TransformTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         openEmptyScene();

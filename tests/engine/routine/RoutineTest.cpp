@@ -9,7 +9,7 @@ namespace eng::test {
 struct Host : Component {};
 
 class RoutineTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         openEmptyScene();

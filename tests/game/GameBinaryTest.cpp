@@ -1,0 +1,56 @@
+// Runs the real game binary the way a tester scripts it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int runGame(const std::string& args) {
+    std::string cmd = std::string(VM_BINARY_DIR "/velvetmane ") + args + " >/dev/null 2>&1";
+    int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+fs::path freshDir(const std::string& name) {
+    fs::path dir =
+        fs::temp_directory_path() / ("vm-binary-" + name + "-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+TEST(GameBinaryTest, UnknownFlagsAndBadValuesExitWithStatusTwo) {
+    EXPECT_EQ(runGame("--bogus"), 2);
+    EXPECT_EQ(runGame("--seconds never"), 2);
+    EXPECT_EQ(runGame("--headless --scene \"No Such Scene\""), 2);
+    EXPECT_EQ(runGame("--help"), 0);
+}
+
+TEST(GameBinaryTest, HeadlessRunQuitsAfterItsSecondsAndSavesAScreenshot) {
+    fs::path dir = freshDir("shot");
+    fs::path png = dir / "last.png";
+    ASSERT_EQ(runGame("--headless --seed 3 --seconds 1 --data-dir " + dir.string() +
+                      " --screenshot " + png.string()),
+              0);
+    ASSERT_TRUE(fs::exists(png));
+    std::ifstream in(png, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    EXPECT_EQ(header[1], 'P');
+    auto be32 = [&](int at) {
+        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+    };
+    EXPECT_EQ(be32(16), 1920);
+    EXPECT_EQ(be32(20), 1080);
+    fs::remove_all(dir);
+}
+
+}  // namespace
