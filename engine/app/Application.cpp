@@ -8,6 +8,7 @@
 #include "engine/prefs/MemoryStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 
 namespace eng {
 namespace {
