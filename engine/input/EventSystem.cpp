@@ -12,9 +12,13 @@
 namespace eng {
 namespace {
 
-bool isFinite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool isFinite(Vec2 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
 
-uint64_t currentFrame() { return Engine::get().time().frameCount(); }
+uint64_t currentFrame() {
+    return Engine::get().time().frameCount();
+}
 
 Vec2 clampToViewport(Vec2 p) {
     Rect vp = Camera::main().viewport();
@@ -90,7 +94,9 @@ void EventSystem::pointerMove(Vec2 screenPx, int pointerId) {
 void EventSystem::pointerUp(Vec2 screenPx, int pointerId) {
     queueScripted(Kind::Up, pointerId, screenPx);
 }
-void EventSystem::backKey() { queue(Kind::Back, 0, {}, false); }
+void EventSystem::backKey() {
+    queue(Kind::Back, 0, {}, false);
+}
 
 void EventSystem::handleSdlEvent(const SDL_Event& event) {
     const Camera& camera = Camera::main();
@@ -235,10 +241,9 @@ void EventSystem::processDown(Pointer& p, Vec2 position, bool touch) {
     p.eligibleForClick = true;
     send<IPointerDownHandler>(nearestHandler<IPointerDownHandler>(hit),
                               [&](IPointerDownHandler& h) { h.onPointerDown(p.data); });
-    send<IInitializePotentialDragHandler>(p.data.pointerDrag.get(),
-                                          [&](IInitializePotentialDragHandler& h) {
-                                              h.onInitializePotentialDrag(p.data);
-                                          });
+    send<IInitializePotentialDragHandler>(
+        p.data.pointerDrag.get(),
+        [&](IInitializePotentialDragHandler& h) { h.onInitializePotentialDrag(p.data); });
 }
 
 void EventSystem::processMove(Pointer& p, Vec2 position) {
@@ -299,7 +304,8 @@ void EventSystem::updateHover(Pointer& p, GameObject* hit) {
     p.data.pointerEnter = hit;
     for (auto& o : left) {
         if (contains(chain, o)) break;
-        send<IPointerExitHandler>(o.get(), [&](IPointerExitHandler& h) { h.onPointerExit(p.data); });
+        send<IPointerExitHandler>(o.get(),
+                                  [&](IPointerExitHandler& h) { h.onPointerExit(p.data); });
     }
     for (auto& o : chain) {
         if (contains(left, o)) break;
@@ -342,9 +348,15 @@ float EventSystem::dragThresholdPx() const {
     return dragThreshold * Camera::main().viewport().h / Camera::kDesignHeight;
 }
 
-bool EventSystem::backKeyDown() const { return backFrame_ && backFrame_ == currentFrame(); }
-bool EventSystem::pointerWentDown() const { return downFrame_ && downFrame_ == currentFrame(); }
-bool EventSystem::pointerWentUp() const { return upFrame_ && upFrame_ == currentFrame(); }
+bool EventSystem::backKeyDown() const {
+    return backFrame_ && backFrame_ == currentFrame();
+}
+bool EventSystem::pointerWentDown() const {
+    return downFrame_ && downFrame_ == currentFrame();
+}
+bool EventSystem::pointerWentUp() const {
+    return upFrame_ && upFrame_ == currentFrame();
+}
 
 Vec2 EventSystem::pointerPosition(int pointerId) const {
     if (pointerId < 0 || pointerId >= kMaxPointers) return {};

@@ -31,7 +31,7 @@ class GameObject;
 class Transform;
 
 class EventSystem : public Subsystem {
-public:
+  public:
     /// Pointers tracked at once when multi-touch is on (the mouse is pointer 0).
     static constexpr int kMaxPointers = 10;
 
@@ -73,7 +73,7 @@ public:
 
     void onPhase(FramePhase phase) override;
 
-private:
+  private:
     enum class Kind { Down, Move, Up, Back };
     struct Queued {
         Kind kind;

@@ -8,7 +8,7 @@ namespace eng {
 enum class Key { Back };
 
 class Input {
-public:
+  public:
     /// True during the frame the key went down (Escape or the Android back key for Key::Back).
     static bool getKeyDown(Key key);
     /// True during the frame a pointer went down, or up.

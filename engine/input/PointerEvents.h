@@ -9,9 +9,9 @@ namespace eng {
 class GameObject;
 
 struct PointerEventData {
-    Vec2 position;       // where the pointer is now
-    Vec2 delta;          // movement since the last event
-    Vec2 pressPosition;  // where it went down
+    Vec2 position;                 // where the pointer is now
+    Vec2 delta;                    // movement since the last event
+    Vec2 pressPosition;            // where it went down
     Ref<GameObject> pointerPress;  // the object that took the press
     Ref<GameObject> pointerEnter;  // the object under the pointer
     Ref<GameObject> pointerDrag;   // the object that takes the drag, if any
