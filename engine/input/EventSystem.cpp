@@ -186,25 +186,19 @@ void EventSystem::process(const Queued& event) {
     p.data.pointerId = event.pointer;
     Vec2 position = event.position;
     if (!isFinite(position)) {
+        bool down = event.kind == Kind::Down;
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
-                    "pointer %d reported a position that is not a number; using its last one",
-                    event.pointer);
-        if (event.kind == Kind::Down) return;
+                    "pointer %d reported a position that is not a number; %s", event.pointer,
+                    down ? "the press is ignored" : "its last position is used");
+        if (down) return;
         position = p.data.position;
     }
-    switch (event.kind) {
-        case Kind::Down:
-            processDown(p, position, event.touch);
-            break;
-        case Kind::Move:
-            processMove(p, position);
-            break;
-        case Kind::Up:
-            processUp(p, position);
-            break;
-        case Kind::Back:
-            break;
-    }
+    if (event.kind == Kind::Down)
+        processDown(p, position, event.touch);
+    else if (event.kind == Kind::Move)
+        processMove(p, position);
+    else
+        processUp(p, position);
 }
 
 void EventSystem::moveTo(Pointer& p, Vec2 position) {

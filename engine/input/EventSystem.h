@@ -67,6 +67,7 @@ class EventSystem : public Subsystem {
     bool pointerWentUp() const;
     /// Last position of a pointer in pixels, clamped to the viewport.
     Vec2 pointerPosition(int pointerId = 0) const;
+    /// Is the pointer held down now?
     bool isPointerDown(int pointerId = 0) const;
     /// Pointers down now (mouse, fingers or scripted).
     int touchCount() const;

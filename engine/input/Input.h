@@ -22,6 +22,7 @@ class Input {
     static int touchCount();
     /// Off (the default): a second finger is ignored while the first is down.
     static void setMultiTouchEnabled(bool enabled);
+    /// Is multi-touch on?
     static bool multiTouchEnabled();
 };
 

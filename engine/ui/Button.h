@@ -24,6 +24,7 @@ class Button : public Component,
     /// Scale factor while pressed (0.95: the button gives a little under the finger).
     float pressedScale = 0.95f;
 
+    /// Does it take the pointer? (On by default.)
     bool interactable() const { return interactable_; }
     /// Off: dims the graphic and ignores presses and clicks. On again: restores the colour.
     void setInteractable(bool interactable);

@@ -45,12 +45,14 @@ class ScrollRect : public Component,
     /// 0: the content's bottom edge shows, 1: its top edge.
     float verticalNormalizedPosition() const;
     void setVerticalNormalizedPosition(float position);
+    /// Both normalized positions: (horizontal, vertical).
     Vec2 normalizedPosition() const;
     /// Links a scrollbar both ways (call once per scrollbar).
     void setHorizontalScrollbar(Scrollbar* scrollbar);
     void setVerticalScrollbar(Scrollbar* scrollbar);
     /// Glide speed in viewport units (canvas units) per second.
     Vec2 velocity() const { return velocity_; }
+    /// Ends a glide where the content is.
     void stopMovement() { velocity_ = {}; }
 
     void start() override;

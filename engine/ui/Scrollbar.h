@@ -22,10 +22,13 @@ class Scrollbar : public Component, public IPointerDownHandler, public IDragHand
     /// Called with the new value whenever it changes, except by setValueWithoutNotify.
     UiEvent<float> onValueChanged;
 
+    /// 0..1: the handle at the left (bottom) end to the right (top) end.
     float value() const { return value_; }
     /// Sets the value (0..1) and tells the listeners when it changed.
     void setValue(float value);
+    /// Sets the value without telling the listeners (a linked scroll view moved).
     void setValueWithoutNotify(float value);
+    /// 0..1 of the track.
     float size() const { return size_; }
     /// The share (0..1) of the track the handle covers: what is visible of what can scroll.
     void setSize(float size);

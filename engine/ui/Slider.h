@@ -22,10 +22,12 @@ class Slider : public Component, public IPointerDownHandler, public IDragHandler
     /// Rounds the value to whole numbers (a slider of steps).
     bool wholeNumbers = false;
 
+    /// The range the value moves in.
     float minValue() const { return min_; }
     float maxValue() const { return max_; }
     /// Sets the range (typically 0..1) and keeps the value inside it.
     void setRange(float minValue, float maxValue);
+    /// Between minValue and maxValue.
     float value() const { return value_; }
     /// Sets the value, clamped to the range, and tells the listeners when it changed.
     void setValue(float value);

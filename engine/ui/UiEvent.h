@@ -13,7 +13,9 @@ class UiEvent {
 
     /// Adds a listener; listeners run in the order they were added.
     void addListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+    /// Removes every listener (a scene rebinding its buttons).
     void removeAllListeners() { listeners_.clear(); }
+    /// How many listeners there are.
     int listenerCount() const { return static_cast<int>(listeners_.size()); }
     /// Calls every listener.
     void invoke(Args... args) {

@@ -36,13 +36,15 @@ TEST_F(SliderTest, APressSetsTheValueAndPlacesFillAndHandle) {
     EXPECT_FLOAT_EQ(fill->transform().localPosition().x, -200.0f) << "the fill grows from the left";
     EXPECT_FLOAT_EQ(fill->pivot.x, 0.0f);
     EXPECT_FLOAT_EQ(knob->transform().localPosition().x, -100.0f);
-    // The press landed on the knob's own image the second time: the slider still takes it.
     moveTo(*engine, along(0.75f));
     release(*engine, along(0.75f));
-    press(*engine, along(0.75f));
-    release(*engine, along(0.75f));
     EXPECT_FLOAT_EQ(slider->value(), 7.5f);
-    EXPECT_EQ(heard, (std::vector<float>{2.5f, 7.5f})) << "told once per change";
+    // This press lands on the knob's own image (60 wide at 7.5); the slider above it takes it.
+    ASSERT_EQ(system->raycast(along(0.8f)), &knob->gameObject());
+    tap(*engine, along(0.8f));
+    tap(*engine, along(0.8f));
+    EXPECT_FLOAT_EQ(slider->value(), 8.0f);
+    EXPECT_EQ(heard, (std::vector<float>{2.5f, 7.5f, 8.0f})) << "told once per change";
 }
 
 TEST_F(SliderTest, DraggingPastTheEndsClampsTheValue) {
