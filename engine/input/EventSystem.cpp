@@ -312,25 +312,27 @@ GameObject* EventSystem::raycast(Vec2 screenPx) const {
     const Camera& camera = Camera::main();
     if (!isFinite(screenPx) || !camera.viewport().contains(screenPx)) return nullptr;
     Vec2 world = camera.screenToWorldPoint({screenPx.x, screenPx.y, 0.0f}).xy();
-    GameObject* top = nullptr;
-    auto walk = [&](auto& self, GameObject& o) -> void {
-        if (!o.activeInHierarchy() || o.destroyRequested()) return;
+    // Back to front, the reverse of draw order, so the first hit is the one on top.
+    auto walk = [&](auto& self, GameObject& o) -> GameObject* {
+        if (!o.activeInHierarchy() || o.destroyRequested()) return nullptr;
+        for (int i = o.transform().childCount() - 1; i >= 0; --i)
+            if (GameObject* hit = self(self, o.transform().child(i)->gameObject())) return hit;
         for (auto& c : o.components()) {
             auto* g = dynamic_cast<Graphic*>(c.get());
             if (g && g->raycastTarget && g->isActiveAndEnabled() && g->containsWorldPoint(world) &&
-                !clippedByMask(o, world)) {
-                top = &o;  // drawn later than everything found so far, so on top of it
-                break;
-            }
+                !clippedByMask(o, world))
+                return &o;
         }
-        for (int i = 0; i < o.transform().childCount(); ++i)
-            self(self, o.transform().child(i)->gameObject());
+        return nullptr;
     };
     SceneManager& scenes = Engine::get().scenes();
-    for (Scene* scene : {scenes.activeScene(), &scenes.persistentScene()})
-        if (scene && scene->activated())
-            for (GameObject* root : scene->rootObjects()) walk(walk, *root);
-    return top;
+    for (Scene* scene : {&scenes.persistentScene(), scenes.activeScene()}) {
+        if (!scene || !scene->activated()) continue;
+        std::vector<GameObject*> roots = scene->rootObjects();
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+            if (GameObject* hit = walk(walk, **it)) return hit;
+    }
+    return nullptr;
 }
 
 Vec2 EventSystem::screenToLocal(const Transform& transform, Vec2 screenPx) {

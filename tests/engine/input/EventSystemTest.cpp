@@ -52,6 +52,12 @@ TEST_F(EventSystemTest, DrawOrderIsDepthFirstAndThePersistentSceneIsOnTop) {
     box("Second", {0, 0}, {200, 200});
     EXPECT_EQ(system->raycast(px({0, 0}))->name(), "Second");
 
+    // A later top-level object of the scene (a popup's own canvas) covers the first canvas.
+    GameObject* popup = GameObject::create("Popup");
+    popup->addComponent<Canvas>();
+    box("Dialog", {0, 0}, {200, 200}, &popup->transform());
+    EXPECT_EQ(system->raycast(px({0, 0}))->name(), "Dialog");
+
     GameObject* overlay = GameObject::create("Overlay");
     overlay->addComponent<Canvas>();
     box("Kept", {0, 0}, {200, 200}, &overlay->transform());
