@@ -9,11 +9,13 @@ namespace eng {
 class GameObject;
 
 struct PointerEventData {
-    Vec2 position;       // where the pointer is now
-    Vec2 delta;          // movement since the last event
-    Vec2 pressPosition;  // where it went down
+    Vec2 position;                 // where the pointer is now
+    Vec2 delta;                    // movement since the last event
+    Vec2 pressPosition;            // where it went down
     Ref<GameObject> pointerPress;  // the object that took the press
     Ref<GameObject> pointerEnter;  // the object under the pointer
+    Ref<GameObject> pointerDrag;   // the object that takes the drag, if any
+    int pointerId = 0;             // 0 for the mouse and the first finger
     bool dragging = false;
 };
 
@@ -28,6 +30,11 @@ struct IPointerUpHandler {
 struct IPointerClickHandler {
     virtual ~IPointerClickHandler() = default;
     virtual void onPointerClick(PointerEventData& e) = 0;
+};
+/// Sent to the drag object when the pointer goes down, before any drag (stops a scroll's glide).
+struct IInitializePotentialDragHandler {
+    virtual ~IInitializePotentialDragHandler() = default;
+    virtual void onInitializePotentialDrag(PointerEventData& e) = 0;
 };
 struct IDragHandler {
     virtual ~IDragHandler() = default;
