@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "engine/input/EventSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ToastView.h"
 #include "engine/prefs/MemoryStore.h"
@@ -50,6 +51,8 @@ bool Application::open(const std::string& gameName) {
     uint64_t seed = options_.seed.value_or(
         uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
     engine_->random().seed(seed);
+    // Input first, so the modules after it see this frame's pointer in their Input phase.
+    events_ = engine_->addSubsystem(std::make_unique<EventSystem>());
     SDL_Log("%s starting: data folder '%s', seed %llu", gameName.c_str(), dataDir_.c_str(),
             static_cast<unsigned long long>(seed));
 
@@ -64,7 +67,7 @@ bool Application::open(const std::string& gameName) {
     } else {
         window_ = SDL_CreateWindow(gameName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    options_.windowWidth, options_.windowHeight,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                   SDL_WINDOW_RESIZABLE);
         if (!window_) {
             SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "no window: %s", SDL_GetError());
             return false;
@@ -160,9 +163,6 @@ bool Application::step() {
     Uint64 now = SDL_GetPerformanceCounter();
     float dt = std::min(float(double(now - lastFrame_) / frequency), kLongestFrame);
     lastFrame_ = now;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_->sdl(), &w, &h);
-    Camera::main().setScreenSize(w, h);
     engine_->tick(dt);
     renderer_->renderFrame();
     if (!vsync_) {

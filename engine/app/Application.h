@@ -15,6 +15,7 @@ namespace eng {
 
 class PreferenceStore;
 class Renderer;
+class EventSystem;
 
 class Application {
   public:
@@ -25,6 +26,7 @@ class Application {
     bool open(const std::string& gameName);
     Engine& engine() { return *engine_; }
     Renderer* renderer() const { return renderer_; }
+    EventSystem* events() const { return events_; }
     const LaunchOptions& options() const { return options_; }
     const std::string& dataDir() const { return dataDir_; }
 
@@ -49,6 +51,7 @@ class Application {
     std::unique_ptr<PreferenceStore> prefs_;
     std::unique_ptr<Engine> engine_;
     Renderer* renderer_ = nullptr;
+    EventSystem* events_ = nullptr;
     bool vsync_ = true;
     bool hidden_ = false;
     Uint64 lastFrame_ = 0;
