@@ -16,7 +16,7 @@ namespace eng {
 class Rigidbody2D;
 
 class BoxCollider2D : public Component {
-public:
+  public:
     /// Width and height in the object's local units (canvas units under the canvas).
     Vec2 size{1.0f, 1.0f};
     /// Centre of the box from the object's origin, in the object's local units.

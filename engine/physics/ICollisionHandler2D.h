@@ -9,7 +9,7 @@
 namespace eng {
 
 class ICollisionHandler2D {
-public:
+  public:
     virtual ~ICollisionHandler2D() = default;
     /// The first physics step the two colliders touch.
     virtual void onCollisionEnter2D(Collision2D& /*collision*/) {}

@@ -24,8 +24,12 @@ constexpr float kMinHalfExtent = 0.0005f;
 constexpr float kMinMass = 1e-4f;
 constexpr float kPointSlack = 1e-4f;
 
-uint64_t pack(ObjectId id) { return (uint64_t(id.index) << 32) | id.generation; }
-ObjectId unpack(uint64_t v) { return {uint32_t(v >> 32), uint32_t(v & 0xFFFFFFFFu)}; }
+uint64_t pack(ObjectId id) {
+    return (uint64_t(id.index) << 32) | id.generation;
+}
+ObjectId unpack(uint64_t v) {
+    return {uint32_t(v >> 32), uint32_t(v & 0xFFFFFFFFu)};
+}
 
 /// Two colliders by handle, the smaller first, so a pair has one spelling.
 struct PairKey {
@@ -53,9 +57,12 @@ Mode modeOf(const Rigidbody2D* rb) {
 
 b2BodyType typeOf(Mode mode) {
     switch (mode) {
-        case Mode::Fixed: return b2_staticBody;
-        case Mode::Free: return b2_dynamicBody;
-        default: return b2_kinematicBody;
+        case Mode::Fixed:
+            return b2_staticBody;
+        case Mode::Free:
+            return b2_dynamicBody;
+        default:
+            return b2_kinematicBody;
     }
 }
 
@@ -248,7 +255,7 @@ struct Physics2D::Impl : b2ContactListener, b2QueryCallback {
         Vec2 half{std::max(0.5f * std::fabs(col->size.x * scale.x), kMinHalfExtent),
                   std::max(0.5f * std::fabs(col->size.y * scale.y), kMinHalfExtent)};
         Vec2 centre{col->offset.x * scale.x, col->offset.y * scale.y};
-        PhysicsMaterial2D material = col->material       ? *col->material
+        PhysicsMaterial2D material = col->material        ? *col->material
                                      : rb && rb->material ? *rb->material
                                                           : PhysicsMaterial2D{};
         if (!c.fixture || half != c.half || centre != c.centre) {
@@ -278,7 +285,8 @@ struct Physics2D::Impl : b2ContactListener, b2QueryCallback {
             c.fixture->SetRestitution(material.bounciness);
             // Contacts already made keep the values they were made with.
             for (b2ContactEdge* e = r.body->GetContactList(); e; e = e->next) {
-                if (e->contact->GetFixtureA() != c.fixture && e->contact->GetFixtureB() != c.fixture)
+                if (e->contact->GetFixtureA() != c.fixture &&
+                    e->contact->GetFixtureB() != c.fixture)
                     continue;
                 e->contact->ResetFriction();
                 e->contact->ResetRestitution();
@@ -314,7 +322,8 @@ struct Physics2D::Impl : b2ContactListener, b2QueryCallback {
             data.mass = mass;
             b.SetMassData(&data);
         }
-        if (rb.pendingForce_ != Vec2{}) b.ApplyForceToCenter({rb.pendingForce_.x, rb.pendingForce_.y}, true);
+        if (rb.pendingForce_ != Vec2{})
+            b.ApplyForceToCenter({rb.pendingForce_.x, rb.pendingForce_.y}, true);
         if (rb.pendingImpulse_ != Vec2{})
             b.ApplyLinearImpulseToCenter({rb.pendingImpulse_.x, rb.pendingImpulse_.y}, true);
         rb.pendingForce_ = rb.pendingImpulse_ = {};
@@ -437,9 +446,15 @@ struct Physics2D::Impl : b2ContactListener, b2QueryCallback {
             auto* handler = dynamic_cast<ICollisionHandler2D*>(c);
             if (!handler || !c->isActiveAndEnabled()) continue;
             switch (kind) {
-                case Event::Enter: handler->onCollisionEnter2D(collision); break;
-                case Event::Stay: handler->onCollisionStay2D(collision); break;
-                case Event::Exit: handler->onCollisionExit2D(collision); break;
+                case Event::Enter:
+                    handler->onCollisionEnter2D(collision);
+                    break;
+                case Event::Stay:
+                    handler->onCollisionStay2D(collision);
+                    break;
+                case Event::Exit:
+                    handler->onCollisionExit2D(collision);
+                    break;
             }
         }
     }
@@ -510,15 +525,21 @@ Vec2 Physics2D::gravity() const {
     return {g.x, g.y};
 }
 
-void Physics2D::setGravity(Vec2 g) { impl_->world.SetGravity({g.x, g.y}); }
+void Physics2D::setGravity(Vec2 g) {
+    impl_->world.SetGravity({g.x, g.y});
+}
 
 void Physics2D::onPhase(FramePhase phase) {
     if (phase == FramePhase::FixedStep) impl_->step(Engine::get().time().fixedDeltaTime());
 }
 
-void Physics2D::syncTransforms() { impl_->sync(); }
+void Physics2D::syncTransforms() {
+    impl_->sync();
+}
 
-int Physics2D::bodyCount() const { return impl_->world.GetBodyCount(); }
+int Physics2D::bodyCount() const {
+    return impl_->world.GetBodyCount();
+}
 
 BoxCollider2D* Physics2D::overlapPoint(Vec2 world, uint32_t layerMask) {
     impl_->queryPoint(world, layerMask);

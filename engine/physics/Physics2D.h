@@ -18,7 +18,7 @@ class BoxCollider2D;
 class Rigidbody2D;
 
 class Physics2D : public Subsystem {
-public:
+  public:
     static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
 
     Physics2D();
@@ -55,7 +55,7 @@ public:
 
     void onPhase(FramePhase phase) override;
 
-private:
+  private:
     friend class BoxCollider2D;
     friend class Rigidbody2D;
     struct Impl;

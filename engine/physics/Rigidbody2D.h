@@ -20,7 +20,7 @@ enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 enum class ForceMode2D { Force, Impulse };
 
 class Rigidbody2D : public Component {
-public:
+  public:
     RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
     /// Mass units (a 1 x 1 world-unit box is a typical 1); 0 counts as a tiny mass.
     float mass = 1.0f;
@@ -50,7 +50,7 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     friend class Physics2D;
     b2Body* body_ = nullptr;  // set by the physics while it simulates this body
     // What the game asked for before the physics built the body.

@@ -8,7 +8,7 @@
 namespace eng::test {
 
 class BodyTest : public PhysicsFixture {
-protected:
+  protected:
     /// Drops a 1 x 1 box from height onto a floor whose top is at y = 0; returns the highest
     /// point its bottom reaches after the first bounce.
     float bounceHeight(float bounciness, float height) {
@@ -56,7 +56,8 @@ TEST_F(BodyTest, CanvasCollidersAreScaledAndFollowScaleChanges) {
     GameObject* canvas = GameObject::create("Canvas");
     canvas->addComponent<Canvas>();
     GameObject* spot = box("Spot", {0.0f, 0.0f}, {150.0f, 150.0f}, &canvas->transform());
-    EXPECT_NE(physics->overlapPoint({0.98f, 0.98f}), nullptr) << "150 canvas units are 2 world units";
+    EXPECT_NE(physics->overlapPoint({0.98f, 0.98f}), nullptr)
+        << "150 canvas units are 2 world units";
     EXPECT_EQ(physics->overlapPoint({1.02f, 0.0f}), nullptr);
 
     spot->transform().setLocalScale({2.0f, 0.5f, 1.0f});

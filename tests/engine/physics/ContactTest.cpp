@@ -15,7 +15,9 @@ TEST_F(ContactTest, HeldItemOverTriggerHolderEntersStaysAndExits) {
     const Case cases[] = {
         {"dynamic with frozen position", [](GameObject& o) { holdBody(o); }},
         {"kinematic",
-         [](GameObject& o) { o.addComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Kinematic; }},
+         [](GameObject& o) {
+             o.addComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Kinematic;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,8 +116,8 @@ TEST_F(ContactTest, LeavingTheWorldSendsExitAtOnce) {
     const Case cases[] = {
         {"collider switched off",
          [](GameObject& o) { o.getComponent<BoxCollider2D>()->setEnabled(false); }, true},
-        {"collider destroyed", [](GameObject& o) { GameObject::destroy(o.getComponent<BoxCollider2D>()); },
-         true},
+        {"collider destroyed",
+         [](GameObject& o) { GameObject::destroy(o.getComponent<BoxCollider2D>()); }, true},
         {"object deactivated", [](GameObject& o) { o.setActive(false); }, false},
     };
     for (const Case& c : cases) {
@@ -235,7 +237,6 @@ TEST_F(ContactTest, TimeScaleZeroStopsStepsAndContacts) {
     EXPECT_EQ(floorLog->stays, stays) << "no steps, no stays";
 }
 
-
 TEST_F(ContactTest, TouchingPairsSurviveResizesAndBodyChanges) {
     GameObject* holder = box("Holder", {0.0f, 0.0f}, {2.0f, 2.0f});
     holder->getComponent<BoxCollider2D>()->isTrigger = true;
@@ -249,9 +250,15 @@ TEST_F(ContactTest, TouchingPairsSurviveResizesAndBodyChanges) {
 
     // Each change rebuilds the item's collider or body inside the physics.
     const std::function<void()> changes[] = {
-        [&] { item->transform().setLocalScale({1.5f, 1.5f, 1.0f}); },
-        [&] { item->getComponent<BoxCollider2D>()->size = {0.5f, 0.5f}; },
-        [&] { holder->transform().setLocalScale({1.5f, 1.5f, 1.0f}); },
+        [&] {
+            item->transform().setLocalScale({1.5f, 1.5f, 1.0f});
+        },
+        [&] {
+            item->getComponent<BoxCollider2D>()->size = {0.5f, 0.5f};
+        },
+        [&] {
+            holder->transform().setLocalScale({1.5f, 1.5f, 1.0f});
+        },
         [&] { rb->bodyType = RigidbodyType2D::Kinematic; },
         [&] { rb->bodyType = RigidbodyType2D::Dynamic; },
         [&] { rb->freezeAll(); },

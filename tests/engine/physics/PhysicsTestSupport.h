@@ -42,7 +42,7 @@ struct ContactLog : Component, ICollisionHandler2D {
 };
 
 class PhysicsFixture : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         physics = engine->addSubsystem(std::make_unique<Physics2D>());

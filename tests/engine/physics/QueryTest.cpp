@@ -5,7 +5,7 @@
 namespace eng::test {
 
 class QueryTest : public PhysicsFixture {
-protected:
+  protected:
     void SetUp() override {
         PhysicsFixture::SetUp();
         // Three overlapping pictures on different layers, as the painting room stacks them.
@@ -17,7 +17,9 @@ protected:
         front->layer = 5;
         front->transform().setRotationZ(45.0f);
     }
-    BoxCollider2D* collider(GameObject* o) { return o ? o->getComponent<BoxCollider2D>() : nullptr; }
+    BoxCollider2D* collider(GameObject* o) {
+        return o ? o->getComponent<BoxCollider2D>() : nullptr;
+    }
     GameObject *back = nullptr, *middle = nullptr, *front = nullptr;
 };
 
@@ -56,7 +58,8 @@ TEST_F(QueryTest, QueriesSeeChangesMadeThisFrame) {
     EXPECT_EQ(physics->overlapPoint({-1.5f, 0.0f}), collider(back));
 
     middle->setActive(false);
-    EXPECT_EQ(physics->overlapPointAll({1.5f, 0.0f}), (std::vector{collider(front), collider(back)}))
+    EXPECT_EQ(physics->overlapPointAll({1.5f, 0.0f}),
+              (std::vector{collider(front), collider(back)}))
         << "switching back on is entering the world again";
     middle->setActive(true);
 
