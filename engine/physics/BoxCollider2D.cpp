@@ -11,6 +11,12 @@ Rigidbody2D* BoxCollider2D::attachedRigidbody() const {
     return body && body->isActiveAndEnabled() ? body : nullptr;
 }
 
+PhysicsMaterial2D BoxCollider2D::effectiveMaterial() const {
+    if (material) return *material;
+    Rigidbody2D* body = attachedRigidbody();
+    return body && body->material ? *body->material : PhysicsMaterial2D{};
+}
+
 Affine BoxCollider2D::boxToWorld() const {
     return transform().localToWorld() * Affine::trs(offset, 0.0f, {1.0f, 1.0f});
 }

@@ -26,6 +26,9 @@ class BoxCollider2D : public Component {
     /// Overrides the body's material for this collider.
     std::optional<PhysicsMaterial2D> material;
 
+    /// The material in use: the collider's own, else its body's, else the default. To change
+    /// one value: take it, change it, and set it as the collider's material.
+    PhysicsMaterial2D effectiveMaterial() const;
     /// The enabled body on this object that moves the collider, or null.
     Rigidbody2D* attachedRigidbody() const;
     /// Is the world point inside the box as its object is placed right now?

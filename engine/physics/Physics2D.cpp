@@ -238,12 +238,12 @@ struct Physics2D::Impl : b2ContactListener, b2QueryCallback {
         r.degrees = degrees;
 
         Vec3 scale = t.lossyScale();
-        for (auto& c : r.colliders) syncFixture(r, *c, {scale.x, scale.y}, rb);
+        for (auto& c : r.colliders) syncFixture(r, *c, {scale.x, scale.y});
         if (rb) syncRigidbody(r, *rb);
         return true;
     }
 
-    void syncFixture(BodyRec& r, ColliderRec& c, Vec2 scale, const Rigidbody2D* rb) {
+    void syncFixture(BodyRec& r, ColliderRec& c, Vec2 scale) {
         BoxCollider2D* col = c.collider.get();
         if (!col) return;
         if ((col->size.x == 0.0f || col->size.y == 0.0f) && !c.warnedSize) {
@@ -255,9 +255,7 @@ struct Physics2D::Impl : b2ContactListener, b2QueryCallback {
         Vec2 half{std::max(0.5f * std::fabs(col->size.x * scale.x), kMinHalfExtent),
                   std::max(0.5f * std::fabs(col->size.y * scale.y), kMinHalfExtent)};
         Vec2 centre{col->offset.x * scale.x, col->offset.y * scale.y};
-        PhysicsMaterial2D material = col->material        ? *col->material
-                                     : rb && rb->material ? *rb->material
-                                                          : PhysicsMaterial2D{};
+        PhysicsMaterial2D material = col->effectiveMaterial();
         if (!c.fixture || half != c.half || centre != c.centre) {
             if (c.fixture) r.body->DestroyFixture(c.fixture);
             b2PolygonShape shape;

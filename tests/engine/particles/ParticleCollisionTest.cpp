@@ -83,18 +83,20 @@ TEST_F(ParticleCollisionTest, BouncingDropsTurnBackAndLive) {
 }
 
 TEST_F(ParticleCollisionTest, HandlersMayClearTheSpotTheyAreHit) {
-    // The shower's water switches off the lather spot it hits; the drops of the same frame all
-    // still count, later ones fall through.
+    // The shower's water switches off the lather spot it hits and gets rid of it a little later;
+    // the drops of the same frame all still count, later ones fall through.
     waterLog->onHit = [](GameObject& other) {
         other.getComponent<BoxCollider2D>()->setEnabled(false);
-        GameObject::destroy(&other, 0.1f);
+        GameObject::destroy(&other, 0.6f);
     };
+    Ref<GameObject> spotRef(spot);
     water->emit(4);
     seconds(0.5f);
     EXPECT_EQ(spotLog->others.size(), 4u);
     EXPECT_EQ(waterLog->others.size(), 4u);
     water->emit(4);
     seconds(0.5f);
+    EXPECT_FALSE(spotRef);
     EXPECT_EQ(waterLog->others.size(), 4u);
     EXPECT_EQ(water->particleCount(), 4);
 }

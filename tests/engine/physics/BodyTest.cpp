@@ -160,12 +160,17 @@ TEST_F(BodyTest, MaterialChangesReachContactsAlreadyMade) {
     // A monster resting on the floor gets lively once the game raises its bounciness.
     GameObject* floor = box("Floor", {0.0f, -0.5f}, {20.0f, 1.0f});
     GameObject* monster = box("Monster", {0.0f, 0.5f}, {1.0f, 1.0f});
-    monster->addComponent<Rigidbody2D>()->freezeRotation = true;
+    auto* rb = monster->addComponent<Rigidbody2D>();
+    rb->freezeRotation = true;
+    rb->material = PhysicsMaterial2D{0.1f, 0.0f};
     frames(30);
     auto* collider = monster->getComponent<BoxCollider2D>();
-    collider->material = PhysicsMaterial2D{0.4f, 1.0f};
+    PhysicsMaterial2D material = collider->effectiveMaterial();
+    EXPECT_EQ(material.friction, 0.1f) << "the body's material until the collider has one";
+    material.bounciness = 1.0f;
+    collider->material = material;
     floor->getComponent<BoxCollider2D>()->material = PhysicsMaterial2D{0.4f, 1.0f};
-    monster->getComponent<Rigidbody2D>()->setVelocity({0.0f, -5.0f});
+    rb->setVelocity({0.0f, -5.0f});
     float peak = 0.0f;
     for (int i = 0; i < 60; ++i) {
         frames(1);
