@@ -7,10 +7,6 @@
 
 namespace eng {
 
-bool Rigidbody2D::movedByGame() const {
-    return bodyType != RigidbodyType2D::Dynamic || (freezePositionX && freezePositionY);
-}
-
 Vec2 Rigidbody2D::velocity() const {
     if (!body_) return pendingVelocity_;
     b2Vec2 v = body_->GetLinearVelocity();

@@ -34,8 +34,6 @@ class Rigidbody2D : public Component {
 
     /// Freezes both position axes and the rotation.
     void freezeAll() { freezePositionX = freezePositionY = freezeRotation = true; }
-    /// Is the body placed by the game rather than by the simulation?
-    bool movedByGame() const;
 
     /// World units per second.
     Vec2 velocity() const;

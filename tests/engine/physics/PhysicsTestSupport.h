@@ -16,7 +16,7 @@ namespace eng::test {
 struct ContactLog : Component, ICollisionHandler2D {
     int enters = 0, stays = 0, exits = 0;
     std::vector<std::string> log;
-    std::function<void(Collision2D&)> onEnter, onStay, onExit;
+    std::function<void(Collision2D&)> onEnter;
 
     void record(const char* kind, Collision2D& c) {
         log.push_back(std::string(kind) + " " + c.gameObject->name());
@@ -26,18 +26,10 @@ struct ContactLog : Component, ICollisionHandler2D {
         record("enter", c);
         if (onEnter) onEnter(c);
     }
-    void onCollisionStay2D(Collision2D& c) override {
-        ++stays;
-        if (onStay) onStay(c);
-    }
+    void onCollisionStay2D(Collision2D&) override { ++stays; }
     void onCollisionExit2D(Collision2D& c) override {
         ++exits;
         record("exit", c);
-        if (onExit) onExit(c);
-    }
-    void resetCounts() {
-        enters = stays = exits = 0;
-        log.clear();
     }
 };
 
