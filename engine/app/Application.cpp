@@ -3,7 +3,10 @@
 #include <chrono>
 #include <filesystem>
 
+#include "engine/anim/AnimationSubsystem.h"
 #include "engine/input/EventSystem.h"
+#include "engine/particles/ParticleSubsystem.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ToastView.h"
 #include "engine/prefs/MemoryStore.h"
@@ -53,6 +56,9 @@ bool Application::open(const std::string& gameName) {
     engine_->random().seed(seed);
     // Input first, so the modules after it see this frame's pointer in their Input phase.
     events_ = engine_->addSubsystem(std::make_unique<EventSystem>());
+    engine_->addSubsystem(std::make_unique<Physics2D>());
+    engine_->addSubsystem(std::make_unique<AnimationSubsystem>());
+    engine_->addSubsystem(std::make_unique<ParticleSubsystem>());
     SDL_Log("%s starting: data folder '%s', seed %llu", gameName.c_str(), dataDir_.c_str(),
             static_cast<unsigned long long>(seed));
 
