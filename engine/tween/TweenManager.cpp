@@ -53,6 +53,8 @@ void TweenManager::reserve(size_t tweens, size_t sequences) {
     sequences_.reserve(sequences);
     activeTweens_.reserve(tweens);
     activeSequences_.reserve(sequences);
+    // Indexed by object handle; about as many objects as tweens is a fair first guess.
+    if (byObject_.size() < tweens) byObject_.resize(tweens, kNoSlot);
 }
 
 void TweenManager::onPhase(FramePhase phase) {
