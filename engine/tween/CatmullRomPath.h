@@ -20,12 +20,8 @@ struct PathLeadIn {
 
 class CatmullRomPath {
   public:
-    CatmullRomPath() = default;
+    /// A curve through two or more points (any units); closed needs three or more.
     CatmullRomPath(std::vector<Vec3> points, bool closed);
-
-    const std::vector<Vec3>& points() const { return points_; }
-    bool closed() const { return closed_; }
-    int segmentCount() const { return static_cast<int>(cumulative_.size()); }
 
     using LeadIn = PathLeadIn;
     /// The lead-in from a point; unused for a closed path (every lap is the same) or when the
@@ -38,21 +34,22 @@ class CatmullRomPath {
     /// (unnormalised direction of travel) when asked.
     Vec3 pointAtDistance(float distance, Vec3* tangent = nullptr, const LeadIn& lead = {}) const;
 
-    /// The four control points of a segment (the curve runs between the middle two); segment
-    /// -1 is the lead-in.
+  private:
+    // The four control points of a segment (the curve runs between the middle two); segment
+    // -1 is the lead-in.
     struct Controls {
         Vec3 p0, p1, p2, p3;
     };
     Controls controls(int segment, const LeadIn& lead = {}) const;
+    int segmentCount() const { return static_cast<int>(cumulative_.size()); }
 
     static Vec3 evaluate(const Controls& c, float u);
     static Vec3 derivative(const Controls& c, float u);
-    /// Length of a segment from its start to parameter u (0..1).
+    // Length of a segment from its start to parameter u (0..1).
     static float arcLength(const Controls& c, float u);
-    /// Parameter of the point at this distance from the segment's start.
+    // Parameter of the point at this distance from the segment's start.
     static float parameterAtDistance(const Controls& c, float distance, float segmentLength);
 
-  private:
     std::vector<Vec3> points_;
     std::vector<float> cumulative_;  // length at the end of each segment
     bool closed_ = false;

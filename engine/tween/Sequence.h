@@ -32,14 +32,20 @@ class Sequence {
 
     /// Plays count passes (-1: forever).
     Sequence loops(int count, LoopType type = LoopType::Restart) const;
+    /// Seconds to wait before the first tween starts.
     Sequence delay(float seconds) const;
+    /// Runs once after the last pass ended; not when killed or when its owner was destroyed.
     Sequence onComplete(std::function<void()> fn) const;
+    /// Runs every frame after the sequence's tweens set their values.
     Sequence onUpdate(std::function<void()> fn) const;
+    /// Counts unscaled seconds, so it keeps running while the time scale is 0.
     Sequence unscaled(bool on = true) const;
 
     /// Stops the sequence and its tweens; with complete, jumps to the end and runs onComplete.
     void kill(bool complete = false) const;
+    /// The same as kill(true).
     void complete() const { kill(true); }
+    /// True from creation until it ends or is killed.
     bool isActive() const;
     /// Seconds of one pass, as built so far.
     float duration() const;

@@ -15,9 +15,10 @@ struct SequenceData {
     uint32_t first = kNoSlot, last = kNoSlot;  // its tweens in timeline order of adding
     float duration = 0.0f;                     // seconds of one pass
     float lastStart = 0.0f;  // where the last appended tween starts (join starts there too)
-    float delay = 0.0f, clock = 0.0f;
+    float delay = 0.0f;
+    double clock = 0.0;
     int loops = 1;
-    int pass = 0;  // the pass being played
+    int64_t pass = 0;  // the pass being played
     LoopType loopType = LoopType::Restart;
     bool unscaled = false, started = false;
     uint64_t createdFrame = 0;

@@ -30,15 +30,19 @@ class Tween {
   public:
     /// Moves to a world position (world units).
     static TweenHandle move(Transform& transform, Vec3 worldTarget, float seconds);
-    /// Moves only the world x (or y) and leaves the other axes to other tweens.
+    /// Moves only the world x and leaves the other axes to other tweens.
     static TweenHandle moveX(Transform& transform, float worldX, float seconds);
+    /// Moves only the world y.
     static TweenHandle moveY(Transform& transform, float worldY, float seconds);
     /// Moves to a local position (the parent's units: canvas units under the canvas).
     static TweenHandle localMove(Transform& transform, Vec3 localTarget, float seconds);
+    /// Moves only the local x.
     static TweenHandle localMoveX(Transform& transform, float localX, float seconds);
+    /// Moves only the local y.
     static TweenHandle localMoveY(Transform& transform, float localY, float seconds);
-    /// Local scale; a single number scales all three axes alike.
+    /// Local scale, per axis (1 is the drawn size).
     static TweenHandle scale(Transform& transform, Vec3 localScale, float seconds);
+    /// Local scale, the same on all three axes.
     static TweenHandle scale(Transform& transform, float localScale, float seconds);
     /// World z rotation in degrees, counter-clockwise. Not wrapped: from 0 to 360 is one turn.
     static TweenHandle rotateZ(Transform& transform, float worldDegrees, float seconds);
@@ -54,11 +58,11 @@ class Tween {
     /// straight line.
     static TweenHandle jump(Transform& transform, Vec3 endWorld, float jumpPower, int numJumps,
                             float seconds);
-    /// Shakes the local scale (or local position) towards start + punch and back, dying away to
-    /// exactly the start. vibrato: swings per second; elasticity 0..1: how far each swing goes
-    /// back past the start.
+    /// Shakes the local scale towards start + punch and back, dying away to exactly the start.
+    /// vibrato: swings per second; elasticity 0..1: how far each swing goes back past the start.
     static TweenHandle punchScale(Transform& transform, Vec3 punch, float seconds, int vibrato = 10,
                                   float elasticity = 1.0f);
+    /// The same for the local position (punch in the parent's units).
     static TweenHandle punchPosition(Transform& transform, Vec3 punch, float seconds,
                                      int vibrato = 10, float elasticity = 1.0f);
     /// Calls onUpdate with a value going from from to to; it ends with owner (a game object or
@@ -79,16 +83,21 @@ class Tween {
     /// Kills every tween of the object, its transform's and its components' (with complete,
     /// each first jumps to its end and calls back); returns how many.
     static int killTweensOf(GameObject& object, bool complete = false);
-    /// Only the tweens of this transform (move, scale, rotation, jump, punch, path).
+    /// Only the tweens of this transform (move, scale, rotation, jump, punch, path), and value
+    /// tweens owned by its game object.
     static int killTweensOf(Transform& transform, bool complete = false);
     /// Only the tweens of this component (a graphic's fade, a value tween it owns ...).
     static int killTweensOf(Component& component, bool complete = false);
+    /// Kills every tween and sequence (rooms do when they start and when they are left).
     static void killAll(bool complete = false);
+    /// Does the object, or anything on it, have a tween running or waiting?
     static bool isTweening(GameObject& object);
+    /// The same for the transform's own tweens.
     static bool isTweening(Transform& transform);
+    /// The same for one component's tweens.
     static bool isTweening(Component& component);
 
-    /// Room for this many tweens and sequences at once, allocated now.
+    /// Room for this many tweens and sequences at once, allocated now (the game: 10000, 5000).
     static void reserve(int tweens, int sequences);
 };
 

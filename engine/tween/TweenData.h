@@ -50,7 +50,7 @@ struct TweenData {
     bool listed = false;
 
     float duration = 0.0f, delay = 0.0f;
-    float clock = 0.0f;  // seconds since creation, delay included
+    double clock = 0.0;  // seconds since creation, delay included (long drains stay exact)
     int loops = 1;       // -1: forever
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
@@ -76,7 +76,7 @@ struct TweenData {
     std::function<void(float)> onValue;
 
     /// Seconds from creation to the end; an endless tween counts one pass.
-    float fullDuration() const { return delay + duration * float(loops > 0 ? loops : 1); }
+    double fullDuration() const { return delay + double(duration) * (loops > 0 ? loops : 1); }
     /// Reads the start values from the live target (null only for a callback).
     void capture(Object* target);
     /// Writes the value at eased progress (0: start, 1: end); backward is set on the backward

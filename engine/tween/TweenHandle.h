@@ -41,6 +41,7 @@ class TweenHandle {
     /// Stops the tween; with complete, it first jumps to its end value and runs onComplete
     /// (an endless tween ends at the end of its current pass).
     void kill(bool complete = false) const;
+    /// The same as kill(true).
     void complete() const { kill(true); }
     /// True from creation until it ends or is killed (also while it waits out its delay).
     bool isActive() const;

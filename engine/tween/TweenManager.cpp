@@ -12,7 +12,7 @@ namespace eng {
 namespace {
 
 // Frame times add up in float; this keeps a 1 s tween at 60 frames ending on the 60th frame.
-constexpr float kEpsilon = 1e-5f;
+constexpr double kEpsilon = 1e-5;
 constexpr size_t kDefaultTweens = 256, kDefaultSequences = 64;
 
 TweenManager* g_current = nullptr;
@@ -133,11 +133,6 @@ void TweenManager::updateTween(uint32_t index, float step) {
         return;
     }
     t.clock += step;
-    if (t.loops < 0 && t.duration > 0.0f) {
-        // Endless: drop whole back-and-forth cycles so the clock keeps its precision.
-        float cycle = 2.0f * t.duration, played = t.clock - t.delay;
-        if (played >= cycle) t.clock -= cycle * std::floor(played / cycle);
-    }
     bool ended = seek(t, target, t.clock);
     if (t.state != SlotState::Live || !t.started) return;
     if (t.onUpdate) {
@@ -147,22 +142,22 @@ void TweenManager::updateTween(uint32_t index, float step) {
     if (ended) finish(index);
 }
 
-bool TweenManager::seek(TweenData& t, Object* target, float time) {
+bool TweenManager::seek(TweenData& t, Object* target, double time) {
     if (!t.started) {
         if (time < t.delay - kEpsilon) return false;
         t.started = true;
         t.capture(target);
     }
-    float played = std::max(0.0f, time - t.delay);
+    double played = std::max(0.0, time - t.delay);
     bool ended = false;
-    int pass = 0;
+    int64_t pass = 0;
     float progress = 1.0f;
-    if (t.duration <= 0.0f || (t.loops > 0 && played >= t.duration * float(t.loops) - kEpsilon)) {
+    if (t.duration <= 0.0f || (t.loops > 0 && played >= t.fullDuration() - t.delay - kEpsilon)) {
         ended = true;
         pass = t.loops > 0 ? t.loops - 1 : 0;
     } else {
-        pass = int(played / t.duration);
-        progress = std::clamp((played - float(pass) * t.duration) / t.duration, 0.0f, 1.0f);
+        pass = int64_t(played / t.duration);
+        progress = float(std::clamp((played - double(pass) * t.duration) / t.duration, 0.0, 1.0));
     }
     bool backward = t.loopType == LoopType::PingPong && (pass & 1);
     t.apply(target, applyEase(t.ease, backward ? 1.0f - progress : progress), backward);
@@ -171,7 +166,7 @@ bool TweenManager::seek(TweenData& t, Object* target, float time) {
 
 void TweenManager::finish(uint32_t index) {
     markDead(index);
-    // The slot is only recycled at the end of the advance, so the callback stays valid while it
+    // Slots are only recycled at the end of an advance, so the callback stays valid while it
     // runs, even if it kills everything.
     TweenData& t = tweens_[index];
     if (t.onComplete) t.onComplete();
@@ -212,7 +207,7 @@ void TweenManager::kill(TweenHandle handle, bool complete) {
         return;
     }
     if (t->loops < 0) {
-        float played = std::max(0.0f, t->clock - t->delay);
+        double played = std::max(0.0, t->clock - t->delay);
         t->loops = 1 + (t->duration > 0.0f ? int(played / t->duration) : 0);
     }
     seek(*t, target, t->fullDuration());
@@ -268,7 +263,7 @@ void TweenManager::add(Sequence sequence, TweenHandle tween, Placement placement
                   : placement == Placement::Join ? s->lastStart
                                                  : std::max(0.0f, atSeconds);
     if (placement == Placement::Append) s->lastStart = start;
-    s->duration = std::max(s->duration, start + t->fullDuration());
+    s->duration = std::max(s->duration, start + float(t->fullDuration()));
     t->sequence = sequence.index_;
     t->sequenceStart = start;
     t->sequencePrev = s->last;
@@ -296,31 +291,24 @@ void TweenManager::updateSequence(uint32_t index, float step) {
         return;
     }
     s.clock += step;
-    float played = s.clock - s.delay;
+    double played = s.clock - s.delay;
     if (!s.started && played < -kEpsilon) return;
     s.started = true;
-    played = std::max(0.0f, played);
-    const float length = s.duration;
+    played = std::max(0.0, played);
+    const double length = s.duration;
     bool ended = false;
-    int pass = 0;
-    float position = length;
-    if (length <= 0.0f || (s.loops > 0 && played >= length * float(s.loops) - kEpsilon)) {
+    int64_t pass = 0;
+    double position = length;
+    if (length <= 0.0 || (s.loops > 0 && played >= length * s.loops - kEpsilon)) {
         ended = true;
         pass = s.loops > 0 ? s.loops - 1 : s.pass;
     } else {
-        pass = int(played / length);
-        position = played - float(pass) * length;
-        if (s.loops < 0 && pass >= 2) {
-            // Endless: drop whole back-and-forth cycles so the clock keeps its precision.
-            int drop = pass & ~1;
-            s.clock -= float(drop) * length;
-            pass -= drop;
-            s.pass -= drop;
-        }
+        pass = int64_t(played / length);
+        position = played - double(pass) * length;
     }
-    auto forward = [&](int p) { return !(s.loopType == LoopType::PingPong && (p & 1)); };
+    auto forward = [&](int64_t p) { return !(s.loopType == LoopType::PingPong && (p & 1)); };
     while (s.pass < pass) {
-        render(index, forward(s.pass) ? length : 0.0f, forward(s.pass));
+        render(index, forward(s.pass) ? length : 0.0, forward(s.pass));
         if (s.state != SlotState::Live) return;
         ++s.pass;
         beginPass(index);
@@ -338,13 +326,13 @@ void TweenManager::updateSequence(uint32_t index, float step) {
     }
 }
 
-void TweenManager::render(uint32_t index, float position, bool forward) {
+void TweenManager::render(uint32_t index, double position, bool forward) {
     SequenceData& s = sequences_[index];
     uint32_t i = forward ? s.first : s.last;
     while (i != kNoSlot && s.state == SlotState::Live) {
         TweenData& t = tweens_[i];
         uint32_t next = forward ? t.sequenceNext : t.sequencePrev;
-        float start = t.sequenceStart, end = start + t.fullDuration();
+        double start = t.sequenceStart, end = start + t.fullDuration();
         bool due = forward ? position >= start - kEpsilon : position <= end + kEpsilon;
         if (t.state == SlotState::Live && !t.passDone && due) {
             bool reached = forward ? position >= end - kEpsilon : position <= start + kEpsilon;
@@ -355,7 +343,7 @@ void TweenManager::render(uint32_t index, float position, bool forward) {
                 t.passDone = true;
                 if (t.onComplete) t.onComplete();
             } else {
-                seek(t, target, std::clamp(position - start, 0.0f, end - start));
+                seek(t, target, std::clamp(position - start, 0.0, end - start));
                 if (t.state == SlotState::Live && t.onUpdate) t.onUpdate();
                 if (t.state == SlotState::Live && reached) {
                     t.passDone = true;
@@ -417,8 +405,8 @@ void TweenManager::kill(Sequence sequence, bool complete) {
         markSequenceDead(sequence.index_);
         return;
     }
-    if (s->loops < 0) s->loops = std::max(0, s->pass) + 1;
-    s->clock = s->delay + s->duration * float(s->loops);
+    if (s->loops < 0) s->loops = int(s->pass) + 1;
+    s->clock = s->delay + double(s->duration) * s->loops;
     updateSequence(sequence.index_, 0.0f);
 }
 

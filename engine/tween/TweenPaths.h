@@ -23,7 +23,6 @@ class TweenPaths {
     bool add(const std::string& name, std::vector<Vec3> points, bool closed);
     /// The path of a name, or null; an unknown name is logged the first time it is asked for.
     std::shared_ptr<const CatmullRomPath> find(const std::string& name);
-    void clear() { paths_.clear(); }
 
   private:
     std::map<std::string, std::shared_ptr<const CatmullRomPath>> paths_;

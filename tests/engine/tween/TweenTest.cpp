@@ -80,6 +80,19 @@ TEST_F(TweenTest, MovesReachTheirExactTargetOnTheLastFrameAndCompleteOnce) {
     EXPECT_EQ(tweens->liveTweens(), 0u);
 }
 
+TEST_F(TweenTest, LongDrainsKeepTimeToTheFrame) {
+    // A need icon drains over its timer, which can be many minutes.
+    uint64_t completedOn = 0, start = frameCount();
+    Tween::fillAmount(*image, 0.0f, 600.0f).ease(Ease::Linear).onComplete([&] {
+        completedOn = frameCount();
+    });
+    seconds(300.0f);
+    EXPECT_NEAR(image->fillAmount, 0.5f, 1e-5f);
+    seconds(300.0f);
+    EXPECT_EQ(completedOn, start + 36000);
+    EXPECT_EQ(image->fillAmount, 0.0f);
+}
+
 TEST_F(TweenTest, ScaleAndRotationsWorldAndLocal) {
     Tween::scale(transform(), 2.0f, 0.5f);
     Tween::rotateZ(transform(), 90.0f, 0.5f);  // world: the parent's 30 degrees included
