@@ -7,6 +7,8 @@
 #include "engine/input/EventSystem.h"
 #include "engine/particles/ParticleSubsystem.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ToastView.h"
 #include "engine/prefs/MemoryStore.h"
@@ -19,6 +21,8 @@ namespace {
 constexpr float kHeadlessStep = 1.0f / 60.0f;
 constexpr float kLongestFrame = 0.1f;  // a stall (a dragged window, a debugger) is not a leap
 constexpr int kHeadlessWidth = 1920, kHeadlessHeight = 1080;
+// Room for every tween the busiest scene runs at once, allocated up front.
+constexpr int kReservedTweens = 10000, kReservedSequences = 5000;
 }  // namespace
 
 Application::Application(LaunchOptions options) : options_(std::move(options)) {}
@@ -57,6 +61,8 @@ bool Application::open(const std::string& gameName) {
     // Input first, so the modules after it see this frame's pointer in their Input phase.
     events_ = engine_->addSubsystem(std::make_unique<EventSystem>());
     engine_->addSubsystem(std::make_unique<Physics2D>());
+    engine_->addSubsystem(std::make_unique<TweenManager>(*engine_));
+    Tween::reserve(kReservedTweens, kReservedSequences);
     engine_->addSubsystem(std::make_unique<AnimationSubsystem>());
     engine_->addSubsystem(std::make_unique<ParticleSubsystem>());
     SDL_Log("%s starting: data folder '%s', seed %llu", gameName.c_str(), dataDir_.c_str(),
