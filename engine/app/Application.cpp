@@ -3,12 +3,8 @@
 #include <chrono>
 #include <filesystem>
 
-#include "engine/anim/AnimationSubsystem.h"
+#include "engine/app/EngineModules.h"
 #include "engine/input/EventSystem.h"
-#include "engine/particles/ParticleSubsystem.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/tween/Tween.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ToastView.h"
 #include "engine/prefs/MemoryStore.h"
@@ -21,8 +17,6 @@ namespace {
 constexpr float kHeadlessStep = 1.0f / 60.0f;
 constexpr float kLongestFrame = 0.1f;  // a stall (a dragged window, a debugger) is not a leap
 constexpr int kHeadlessWidth = 1920, kHeadlessHeight = 1080;
-// Room for every tween the busiest scene runs at once, allocated up front.
-constexpr int kReservedTweens = 10000, kReservedSequences = 5000;
 }  // namespace
 
 Application::Application(LaunchOptions options) : options_(std::move(options)) {}
@@ -58,13 +52,8 @@ bool Application::open(const std::string& gameName) {
     uint64_t seed = options_.seed.value_or(
         uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
     engine_->random().seed(seed);
-    // Input first, so the modules after it see this frame's pointer in their Input phase.
-    events_ = engine_->addSubsystem(std::make_unique<EventSystem>());
-    engine_->addSubsystem(std::make_unique<Physics2D>());
-    engine_->addSubsystem(std::make_unique<TweenManager>(*engine_));
-    Tween::reserve(kReservedTweens, kReservedSequences);
-    engine_->addSubsystem(std::make_unique<AnimationSubsystem>());
-    engine_->addSubsystem(std::make_unique<ParticleSubsystem>());
+    installEngineModules(*engine_);
+    events_ = engine_->subsystem<EventSystem>();
     SDL_Log("%s starting: data folder '%s', seed %llu", gameName.c_str(), dataDir_.c_str(),
             static_cast<unsigned long long>(seed));
 
@@ -77,9 +66,9 @@ bool Application::open(const std::string& gameName) {
     if (options_.headless) {
         renderer = std::make_unique<Renderer>(kHeadlessWidth, kHeadlessHeight);
     } else {
-        window_ = SDL_CreateWindow(gameName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   options_.windowWidth, options_.windowHeight,
-                                   SDL_WINDOW_RESIZABLE);
+        window_ =
+            SDL_CreateWindow(gameName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options_.windowWidth, options_.windowHeight, SDL_WINDOW_RESIZABLE);
         if (!window_) {
             SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "no window: %s", SDL_GetError());
             return false;
