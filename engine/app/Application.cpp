@@ -123,6 +123,7 @@ void Application::handleEvent(const SDL_Event& e) {
         default:
             break;
     }
+    events_->handleSdlEvent(e);
 }
 
 int Application::run(const std::string& firstScene) {

@@ -8,7 +8,7 @@
 
 namespace sampler {
 namespace {
-const eng::Color kGlow = eng::Color::hex(0xA8EBCF);
+const eng::Color kGlow = eng::Color::hex(0xFFF4C2);
 }
 
 void SamplerBasket::onCollisionEnter2D(eng::Collision2D& collision) {
