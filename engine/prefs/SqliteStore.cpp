@@ -22,8 +22,10 @@ namespace fs = std::filesystem;
 namespace {
 
 // A write-ahead log synced on every commit: a returned set survives the game being killed and a
-// power cut, at one sync per write. Without the per-commit sync a power cut could take back the
-// last writes, and a rollback journal needs several syncs per write.
+// power cut, at one sync per write (about 0.2 ms on our machines). Syncing only at checkpoints is
+// faster on average, but a power cut can take back the last writes and every thousandth write
+// then flushes the whole log (about 10 ms); a rollback journal needs several syncs per write.
+// Where the log cannot be used the journal stays a rollback one, slower but as safe.
 constexpr const char* kSetup = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;";
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT, value)";

@@ -2,7 +2,8 @@
 // Preferences in the SQLite file `prefs.sqlite` of the game's data folder, one table
 // prefs(key TEXT PRIMARY KEY, kind TEXT, value) with kind "int", "float" or "string".
 // Every set is its own committed transaction, synced to disk before it returns; reads come from a
-// copy in memory loaded at open, so reading every frame costs a hash lookup.
+// copy in memory loaded at open, so reading every frame costs a hash lookup. One thread (the
+// game's) uses it.
 #include <memory>
 #include <string>
 
