@@ -1,6 +1,12 @@
 #include "engine/prefs/PreferenceStore.h"
 
+#include <SDL.h>
+
 #include <cassert>
+#include <cmath>
+
+#include "engine/prefs/MemoryStore.h"
+#include "engine/prefs/SqliteStore.h"
 
 namespace eng {
 namespace {
@@ -14,6 +20,27 @@ PreferenceStore& PreferenceStore::current() {
 
 void PreferenceStore::setCurrent(PreferenceStore* store) {
     g_store = store;
+}
+
+bool PreferenceStore::acceptsFloat(const std::string& key, float value) {
+    // A meter that became NaN would stay broken in every later session.
+    if (std::isfinite(value)) return true;
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
+                 "Preferences: refused %f for '%s'; the key keeps its old value",
+                 static_cast<double>(value), key.c_str());
+    return false;
+}
+
+std::unique_ptr<PreferenceStore> openPreferenceStore(const std::string& dataDir) {
+    std::string problem;
+    if (auto store = SqliteStore::open(dataDir, problem)) {
+        SDL_Log("Preferences: %s", store->statusText().c_str());
+        return store;
+    }
+    auto memory = std::make_unique<MemoryStore>(
+        problem + "; values are kept in memory only until the game quits");
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Preferences: %s", memory->statusText().c_str());
+    return memory;
 }
 
 }  // namespace eng

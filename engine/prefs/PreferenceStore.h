@@ -8,21 +8,44 @@ namespace eng {
 
 class PreferenceStore {
   public:
+    /// How the store keeps values, for the game's log and for tests.
+    enum class Status {
+        Saving,        ///< every set is on disk when it returns
+        StartedFresh,  ///< the file was damaged: it was moved aside and a new one saves every set
+        MemoryOnly,    ///< the data folder cannot be written: values last until the game quits
+        WriteFailing,  ///< writes stopped working: values are kept in memory, each change retries
+    };
+
     virtual ~PreferenceStore() = default;
     virtual int getInt(const std::string& key, int defaultValue = 0) const = 0;
     virtual float getFloat(const std::string& key, float defaultValue = 0.0f) const = 0;
     virtual std::string getString(const std::string& key,
                                   const std::string& defaultValue = {}) const = 0;
     virtual void setInt(const std::string& key, int value) = 0;
+    /// A NaN or infinite value is refused with a log line and the key keeps its old value.
     virtual void setFloat(const std::string& key, float value) = 0;
     virtual void setString(const std::string& key, const std::string& value) = 0;
     virtual bool hasKey(const std::string& key) const = 0;
     virtual void deleteKey(const std::string& key) = 0;
     virtual void deleteAll() = 0;
 
+    /// Whether values reach the disk; a store that does not say keeps them in memory only.
+    virtual Status status() const { return Status::MemoryOnly; }
+    /// One line for the log: where values are kept and what went wrong, if anything.
+    virtual std::string statusText() const { return "values are kept in memory only"; }
+
     /// The store of the running game.
     static PreferenceStore& current();
     static void setCurrent(PreferenceStore* store);
+
+  protected:
+    /// False, with a log line, for a value that must not be stored (NaN or infinite).
+    static bool acceptsFloat(const std::string& key, float value);
 };
+
+/// Opens the game's store in dataDir (typically SDL_GetPrefPath's folder), creating the folder
+/// and the file `prefs.sqlite` when missing. A damaged file is moved aside and the store starts
+/// empty; a folder that cannot be written gives a store in memory. Logs one line saying which.
+std::unique_ptr<PreferenceStore> openPreferenceStore(const std::string& dataDir);
 
 }  // namespace eng
