@@ -7,7 +7,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ToastView.h"
-#include "engine/prefs/MemoryStore.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -45,7 +45,7 @@ bool Application::open(const std::string& gameName) {
             SDL_free(pref);
         }
     }
-    prefs_ = std::make_unique<MemoryStore>();
+    prefs_ = openPreferenceStore(dataDir_);
     PreferenceStore::setCurrent(prefs_.get());
 
     engine_ = std::make_unique<Engine>();

@@ -53,4 +53,23 @@ TEST(GameBinaryTest, HeadlessRunQuitsAfterItsSecondsAndSavesAScreenshot) {
     fs::remove_all(dir);
 }
 
+TEST(GameBinaryTest, DamagedSaveOrUnwritableFolderStillPlays) {
+    fs::path dir = freshDir("damaged");
+    {
+        std::ofstream junk(dir / "prefs.sqlite", std::ios::binary);
+        junk << "this is not a database, just crayons";
+    }
+    EXPECT_EQ(runGame("--headless --seconds 0.5 --data-dir " + dir.string()), 0);
+    int movedAside = 0;
+    for (auto& entry : fs::directory_iterator(dir))
+        movedAside += entry.path().filename().string().rfind("prefs.sqlite.damaged-", 0) == 0;
+    EXPECT_EQ(movedAside, 1);
+    EXPECT_TRUE(fs::exists(dir / "prefs.sqlite"));
+
+    fs::path file = dir / "a-file";
+    std::ofstream(file) << "x";
+    EXPECT_EQ(runGame("--headless --seconds 0.5 --data-dir " + (file / "below").string()), 0);
+    fs::remove_all(dir);
+}
+
 }  // namespace
