@@ -61,7 +61,9 @@ void buildFills(eng::Transform& canvas) {
         .ease(eng::Ease::Linear)
         .loops(-1, eng::LoopType::PingPong);
 
+    picture("Room", button->transform(), {}, "art/hud/room_tub.svg")->raycastTarget = false;
     Image* track = picture("Bar", canvas, {-700.0f, 40.0f, 0.0f}, "art/hud/progress_track.svg");
+    track->transform().setLocalScale({0.5f, 0.5f, 1.0f});
     Image* fill = picture("Bar Fill", track->transform(), {}, "art/hud/progress_fill.svg");
     fill->fillMethod = Image::FillMethod::Horizontal;
     fill->fillAmount = 0.0f;
