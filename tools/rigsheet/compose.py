@@ -6,11 +6,13 @@ assets/art/unicorn/palettes.txt, and writes one SVG per unicorn with every part 
 position around its pivot (mirrored parts with x scale -1) and the colour tokens filled in.
 
   compose.py OUT_DIR [--palettes 0,8] [--set "mouth=mouth_2.svg" ...] [--add "file.svg@x,y"]
-             [--anchors] [--tag NAME] [--png SHEET.png --artsheet build/artsheet --scale S]
+             [--anchors] [--view L,B,R,T] [--tag NAME]
+             [--png SHEET.png --artsheet build/artsheet --scale S]
 
 --set swaps the drawing of every part whose name starts with the given name ("eyelid" sets both
 eyelids), --add draws an extra drawing (a wardrobe piece, a tear) with its centre at root x, y,
---anchors marks the wardrobe anchor points, --png lays the results side by side with artsheet.
+--anchors marks the wardrobe anchor points, --view keeps only a window of the page (in root
+units, e.g. the head: -300,300,300,830), --png lays the results side by side with artsheet.
 """
 import argparse
 import os
@@ -110,9 +112,14 @@ def placed(path, prefix, tokens, root_xy, pivot_px, mirrored):
             f'translate({-px:g} {-py:g})">{body}</g>\n')
 
 
-def compose(parts, anchors, tokens, swaps, extras, show_anchors):
-    out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{PAGE_W}" height="{PAGE_H}" '
-           f'viewBox="0 0 {PAGE_W} {PAGE_H}">\n']
+def compose(parts, anchors, tokens, swaps, extras, show_anchors, view):
+    if view:
+        left, bottom, right, top = view
+        x0, y0, w, h = ROOT_X + left, ROOT_Y - top, right - left, top - bottom
+    else:
+        x0, y0, w, h = 0, 0, PAGE_W, PAGE_H
+    out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{w:g}" height="{h:g}" '
+           f'viewBox="{x0:g} {y0:g} {w:g} {h:g}">\n']
     for i, part in enumerate(parts):
         file = part["file"]
         for name, swap in swaps:
@@ -141,6 +148,7 @@ def main():
     ap.add_argument("--set", action="append", default=[], metavar="PART=FILE")
     ap.add_argument("--add", action="append", default=[], metavar="FILE@X,Y")
     ap.add_argument("--anchors", action="store_true")
+    ap.add_argument("--view", help="only this part of the page: left,bottom,right,top in root units")
     ap.add_argument("--tag", default="")
     ap.add_argument("--png")
     ap.add_argument("--artsheet", default=os.path.join(REPO, "build", "artsheet"))
@@ -166,7 +174,8 @@ def main():
             sys.exit(f"no palette {n} in palettes.txt")
         path = os.path.join(args.out_dir, f"unicorn_{n}{args.tag}.svg")
         with open(path, "w") as f:
-            f.write(compose(parts, anchors, palettes[n], swaps, extras, args.anchors))
+            f.write(compose(parts, anchors, palettes[n], swaps, extras, args.anchors,
+                            numbers(args.view) if args.view else None))
         written.append(path)
     if args.png:
         subprocess.run([args.artsheet, args.png, "--scale", args.scale] + written, check=True)
