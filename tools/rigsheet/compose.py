@@ -52,15 +52,36 @@ def table_rows(rig_text, first_header):
 def read_parts(rig_text):
     parts = []
     for cells in table_rows(rig_text, "order"):
-        _, name, file, _, pivot_px, _, position, _, mirrored = cells[:9]
+        _, name, file, size, pivot_px, pivot, position, _, mirrored = cells[:9]
         parts.append({
             "name": name,
             "file": file,
+            "size": numbers(size),
             "pivot": numbers(pivot_px),
+            "pivot01": numbers(pivot),
             "position": numbers(position),
             "mirrored": mirrored == "yes",
         })
     return parts
+
+
+def rig_mistakes(parts):
+    """Rows of the parts table that disagree with their drawing or with themselves."""
+    mistakes = []
+    for part in parts:
+        path = os.path.join(ART, part["file"])
+        if not os.path.exists(path):
+            mistakes.append(f"{part['name']}: no file {part['file']}")
+            continue
+        w, h = svg_size(path)
+        if part["size"] != [w, h]:
+            mistakes.append(f"{part['name']}: RIG.md says {part['size']}, the drawing is {w} x {h}")
+        px, py = part["pivot"]
+        fx, fy = part["pivot01"]
+        if abs(px / w - fx) > 0.001 or abs((h - py) / h - fy) > 0.001:
+            mistakes.append(f"{part['name']}: pivot {fx}, {fy} should be "
+                            f"{px / w:.4f}, {(h - py) / h:.4f} for pivot px {px:g}, {py:g}")
+    return mistakes
 
 
 def read_anchors(rig_text):
@@ -159,6 +180,9 @@ def main():
         rig_text = f.read()
     parts = read_parts(rig_text)
     anchors = read_anchors(rig_text)
+    mistakes = rig_mistakes(parts)
+    if mistakes:
+        sys.exit("RIG.md does not match the drawings:\n" + "\n".join(mistakes))
     palettes = read_palettes(os.path.join(ART, "palettes.txt"))
     chosen = [int(n) for n in args.palettes.split(",")] if args.palettes else sorted(palettes)
     swaps = [tuple(s.split("=", 1)) for s in args.set]
