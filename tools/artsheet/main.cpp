@@ -54,6 +54,10 @@ int main(int argc, char** argv) {
             continue;
         }
         std::string svg = fillTokens(readFile(arg), tokens);
+        if (svg.empty()) {
+            std::fprintf(stderr, "cannot read %s\n", arg.c_str());
+            continue;
+        }
         SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
         SDL_Surface* probe = IMG_LoadSVG_RW(rw);
         SDL_RWclose(rw);
