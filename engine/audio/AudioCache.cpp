@@ -70,7 +70,7 @@ AudioClip AudioCache::generated(const std::string& name, const std::string& reci
     if (!file.empty() && readFileBytes(file, bytes)) {
         AudioClip kept = WavFile::decode(name, bytes, error);
         if (!kept.isEmpty()) return kept;
-        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "damaged cached sound '%s' (%s); making it again",
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "damaged cached sound '%s' (%s); making it again",
                     file.c_str(), error.c_str());
     }
     AudioClip made = generate();

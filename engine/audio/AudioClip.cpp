@@ -81,8 +81,9 @@ AudioClip loadUncached(const std::string& path) {
     }
     const std::string name = stem(path);
     if (!found) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "sound '%s' not found (looked for %s); it stays silent",
-                    path.c_str(), file.c_str());
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
+                    "sound '%s' not found (looked for %s); it stays silent", path.c_str(),
+                    file.c_str());
         return AudioClip::fromRaw(name, nullptr, 0, AudioClip::kFormat, AudioClip::kChannels,
                                   AudioClip::kSampleRate);
     }
@@ -96,7 +97,7 @@ AudioClip loadUncached(const std::string& path) {
     AudioClip clip = WavFile::looksLikeWav(bytes) ? WavFile::decode(name, bytes, error)
                                                   : decodeWithMixer(name, bytes, error);
     if (clip.isEmpty())
-        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "sound '%s' cannot be read (%s); it stays silent",
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "sound '%s' cannot be read (%s); it stays silent",
                     file.c_str(), error.c_str());
     return clip;
 }
@@ -140,17 +141,29 @@ AudioClip AudioClip::fromRaw(std::string name, const void* data, size_t bytes,
     if (!bytes) return AudioClip(std::move(clip));
     SDL_AudioStream* stream =
         SDL_NewAudioStream(format, Uint8(channels), sampleRate, kFormat, kChannels, kSampleRate);
-    if (!stream || SDL_AudioStreamPut(stream, data, int(bytes)) != 0 ||
+    // The resampler keeps back the last moments even when flushed: feed it a little silence
+    // after the sound, then cut the result to the sound's own length.
+    const size_t frameBytes = size_t(SDL_AUDIO_BITSIZE(format) / 8) * size_t(std::max(channels, 1));
+    const size_t inFrames = bytes / frameBytes;
+    const std::vector<Uint8> quiet(frameBytes * size_t(sampleRate / 10),
+                                   SDL_AUDIO_ISSIGNED(format) ? 0 : 0x80);
+    if (!stream || SDL_AudioStreamPut(stream, data, int(inFrames * frameBytes)) != 0 ||
+        SDL_AudioStreamPut(stream, quiet.data(), int(quiet.size())) != 0 ||
         SDL_AudioStreamFlush(stream) != 0) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "cannot convert the samples of '%s': %s",
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "cannot convert the samples of '%s': %s",
                     clip->name.c_str(), SDL_GetError());
         if (stream) SDL_FreeAudioStream(stream);
         return AudioClip(std::move(clip));
     }
-    const int available = SDL_AudioStreamAvailable(stream);
-    clip->samples.resize(size_t(available) / sizeof(int16_t));
-    const int got = SDL_AudioStreamGet(stream, clip->samples.data(), available);
-    clip->samples.resize(size_t(std::max(got, 0)) / (sizeof(int16_t) * kChannels) * kChannels);
+    for (int available; (available = SDL_AudioStreamAvailable(stream)) > 0;) {
+        size_t have = clip->samples.size();
+        clip->samples.resize(have + size_t(available) / sizeof(int16_t));
+        int got = SDL_AudioStreamGet(stream, clip->samples.data() + have, available);
+        clip->samples.resize(have + size_t(std::max(got, 0)) / sizeof(int16_t));
+        if (got <= 0) break;
+    }
+    const size_t outFrames = size_t(std::llround(double(inFrames) * kSampleRate / sampleRate));
+    clip->samples.resize(std::min(clip->samples.size(), outFrames * kChannels));
     SDL_FreeAudioStream(stream);
     return AudioClip(std::move(clip));
 }

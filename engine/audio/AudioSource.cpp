@@ -15,7 +15,7 @@ Audio* audio() {
     static bool told = false;
     if (!a && !told) {
         told = true;
-        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "no Audio subsystem; sounds are not played");
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "no Audio subsystem; sounds are not played");
     }
     return a;
 }
@@ -48,7 +48,7 @@ void AudioSource::play() {
     Audio* a = audio();
     if (!a) return;
     if (!isActiveAndEnabled()) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "'%s' cannot play '%s' while inactive",
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "'%s' cannot play '%s' while inactive",
                     gameObject().name().c_str(), clip.name().c_str());
         return;
     }
@@ -60,7 +60,7 @@ void AudioSource::playOneShot(const AudioClip& oneShot, float volumeScale) {
     Audio* a = audio();
     if (!a) return;
     if (!isActiveAndEnabled()) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "'%s' cannot play '%s' while inactive",
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "'%s' cannot play '%s' while inactive",
                     gameObject().name().c_str(), oneShot.name().c_str());
         return;
     }

@@ -18,11 +18,11 @@ int mixerVolume(float volume) {
 
 std::unique_ptr<MixerBackend> MixerBackend::open(Clock clock) {
     if (g_open) {
-        SDL_LogError(SDL_LOG_CATEGORY_AUDIO, "the sound device is open already");
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "the sound device is open already");
         return nullptr;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "no sound (%s); the game plays silently",
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "no sound (%s); the game plays silently",
                     SDL_GetError());
         return nullptr;
     }
@@ -30,7 +30,7 @@ std::unique_ptr<MixerBackend> MixerBackend::open(Clock clock) {
     // in the one clip format.
     if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AudioClip::kFormat, AudioClip::kChannels,
                             kBufferFrames, nullptr, 0) != 0) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO,
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
                     "cannot open the sound device (%s); the game plays "
                     "silently",
                     Mix_GetError());
@@ -64,7 +64,7 @@ Mix_Chunk* MixerBackend::chunkFor(const AudioClip& clip) {
         Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(samples.data())),
                           Uint32(samples.size() * sizeof(int16_t)));
     if (!chunk) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "cannot play '%s': %s", clip.name().c_str(),
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "cannot play '%s': %s", clip.name().c_str(),
                     Mix_GetError());
         return nullptr;
     }
@@ -91,7 +91,7 @@ VoiceId MixerBackend::play(const AudioClip& clip, float volume, bool loop) {
     if (channel < 0) return 0;
     Mix_Volume(channel, mixerVolume(volume));
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "cannot play '%s': %s", clip.name().c_str(),
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "cannot play '%s': %s", clip.name().c_str(),
                     Mix_GetError());
         return 0;
     }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cctype>
 #include <charconv>
 #include <sstream>
 
@@ -27,7 +28,14 @@ RecipeReader::RecipeReader(const std::string& text, std::string source)
 bool RecipeReader::nextLine() {
     while (line_ < lines_.size()) {
         std::string text = lines_[line_++];
-        if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
+        // A comment starts with a '#' of its own; inside a word it is a sharp (F#4).
+        for (size_t hash = text.find('#'); hash != std::string::npos;
+             hash = text.find('#', hash + 1)) {
+            if (hash == 0 || std::isspace((unsigned char)text[hash - 1])) {
+                text.erase(hash);
+                break;
+            }
+        }
         words_.clear();
         next_ = 0;
         std::istringstream in(text);
@@ -79,7 +87,7 @@ void RecipeReader::fail(const std::string& message) const {
 
 void RecipeReader::report(const std::string& message) {
     std::string full = source_ + ":" + std::to_string(line_) + ": " + message;
-    SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "%s (line skipped)", full.c_str());
+    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%s (line skipped)", full.c_str());
     errors_.push_back(std::move(full));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Reads the small text recipes of sounds and tunes word by word. A recipe is lines of words;
-// '#' starts a comment. A line that cannot be read is skipped and reported as
-// "file:line: what was wrong", so one typo costs one layer of a sound, not the whole sound.
+// a '#' at the start of a word starts a comment (inside a word it is a sharp, as in F#4). A line
+// that cannot be read is skipped and reported as "file:line: what was wrong", so one typo costs one
+// layer of a sound, not the whole sound.
 #include <stdexcept>
 #include <string>
 #include <vector>

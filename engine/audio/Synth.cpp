@@ -220,11 +220,12 @@ std::vector<float> mixStretch(std::vector<Voice>& voices, size_t begin, size_t e
         const size_t stop = std::min(at + kSegment, last);
         while (next < end && voices[next].first < stop) sounding.push_back(&voices[next++]);
         float* base = &out[2 * (at - first)];
+        // Blocks count from each note's own start (the last one may reach past the stretch),
+        // so a note sounds the same wherever it falls.
         for (Voice* v : sounding) {
-            for (size_t from = std::max(at, v->first + v->done); from < stop && !v->finished();) {
-                int m = int(std::min({kBlock, v->count - v->done, stop - from}));
-                renderBlock(*v, base + 2 * (from - at), m);
-                from += size_t(m);
+            while (v->first + v->done < stop && !v->finished()) {
+                int m = int(std::min(kBlock, v->count - v->done));
+                renderBlock(*v, base + 2 * (v->first + v->done - at), m);
             }
         }
         std::erase_if(sounding, [](const Voice* v) { return v->finished(); });
@@ -351,12 +352,16 @@ void Synth::echo(const EchoSettings& e) {
     };
     size_t base = ring;
     if (wrap_) {
-        // Around a loop, the echoes of its end sound at its start: play the end through first,
-        // long enough that what went round before it has died away.
+        // Around a loop, the echoes of its end sound at its start: play the loop through first
+        // (round more than once when the echoes ring longer than it), until what went round
+        // before has died away.
         double repeats = feedback > 0.0f ? std::log(1e-4) / std::log(feedback) : 1.0;
-        size_t settle = std::min(total, size_t(std::ceil(repeats + 1.0) * double(longest)) + 4);
-        base = ring + total;
-        for (size_t f = total - settle; f < total; ++f) step(ring + f, &samples_[2 * f], nullptr);
+        const size_t settle = size_t(std::ceil(repeats + 1.0) * double(longest)) + 4;
+        for (size_t u = 0, f = (total - settle % total) % total; u < settle; ++u) {
+            step(ring + u, &samples_[2 * f], nullptr);
+            if (++f == total) f = 0;
+        }
+        base = ring + settle;
     }
     for (size_t f = 0; f < total; ++f) {
         float in[2] = {samples_[2 * f], samples_[2 * f + 1]};

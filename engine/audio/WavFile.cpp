@@ -54,7 +54,8 @@ bool WavFile::write(const AudioClip& clip, const std::string& path) {
     bool ok = rw && SDL_RWwrite(rw, out.data(), 1, out.size()) == out.size();
     if (rw) ok = SDL_RWclose(rw) == 0 && ok;
     if (!ok)
-        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "cannot write '%s': %s", path.c_str(), SDL_GetError());
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "cannot write '%s': %s", path.c_str(),
+                    SDL_GetError());
     return ok;
 }
 
