@@ -1,0 +1,72 @@
+#pragma once
+// A sound in memory, ready to play: 16-bit stereo at 44100 Hz, the format the sound device is
+// opened in, whatever the file was. Copies share the samples. An empty clip (a missing or
+// damaged file) has length 0 and plays as nothing.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct AudioClipData {
+    std::string name;
+    std::vector<int16_t> samples;  // interleaved left, right
+};
+
+class AudioClip {
+  public:
+    static constexpr int kSampleRate = 44100;
+    static constexpr int kChannels = 2;
+    static constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
+
+    AudioClip() = default;
+
+    /// A clip by path: relative paths look in the asset root, then in the generated-asset root
+    /// (voices built at build time); absolute paths are used as they are. ".sfx" and ".music"
+    /// are recipes, synthesised on first use; other files are decoded (WAV always, OGG and the
+    /// rest through the open sound device). Each path loads once per run; a missing or damaged
+    /// file logs its path once and gives an empty clip.
+    static AudioClip load(const std::string& path);
+    /// A clip of float samples (-1..1, interleaved, 1 or 2 channels, any rate) times gain,
+    /// converted.
+    static AudioClip fromSamples(std::string name, const std::vector<float>& samples, int channels,
+                                 int sampleRate, float gain = 1.0f);
+    /// A clip of raw samples in any SDL audio format, converted; empty (and a log line) if SDL
+    /// cannot convert them.
+    static AudioClip fromRaw(std::string name, const void* data, size_t bytes,
+                             SDL_AudioFormat format, int channels, int sampleRate);
+
+    /// Where load looks first (the game's assets folder).
+    static void setAssetRoot(std::string root);
+    static const std::string& assetRoot();
+    /// Where load looks second (files made at build time, such as the letter voices).
+    static void setGeneratedRoot(std::string root);
+    static const std::string& generatedRoot();
+
+    bool isEmpty() const { return !data_ || data_->samples.empty(); }
+    explicit operator bool() const { return !isEmpty(); }
+    bool operator==(const AudioClip& o) const { return data_ == o.data_; }
+
+    /// The file's name without folder and extension ("pop"), or the name it was made with.
+    const std::string& name() const;
+    /// Seconds; 0 for an empty clip.
+    double lengthSeconds() const { return double(frameCount()) / kSampleRate; }
+    size_t frameCount() const { return data_ ? data_->samples.size() / kChannels : 0; }
+    /// Interleaved stereo samples (frameCount() * 2 of them).
+    const int16_t* samples() const { return data_ ? data_->samples.data() : nullptr; }
+    const std::shared_ptr<const AudioClipData>& data() const { return data_; }
+
+    /// Largest sample magnitude, 0..1 (1 is full scale).
+    float peak() const;
+    /// RMS of the loudest tenth of a second (the whole clip when shorter), 0..1.
+    float loudness() const;
+
+  private:
+    explicit AudioClip(std::shared_ptr<const AudioClipData> data) : data_(std::move(data)) {}
+    std::shared_ptr<const AudioClipData> data_;
+};
+
+}  // namespace eng
