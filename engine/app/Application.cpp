@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "engine/app/EngineModules.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioCache.h"
 #include "engine/input/EventSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ToastView.h"
@@ -53,6 +55,8 @@ bool Application::open(const std::string& gameName) {
         uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
     engine_->random().seed(seed);
     installEngineModules(*engine_);
+    audio_ = engine_->addSubsystem(
+        std::make_unique<Audio>(options_.headless ? Audio::Output::Silent : Audio::Output::Device));
     events_ = engine_->subsystem<EventSystem>();
     SDL_Log("%s starting: data folder '%s', seed %llu", gameName.c_str(), dataDir_.c_str(),
             static_cast<unsigned long long>(seed));
@@ -80,11 +84,23 @@ bool Application::open(const std::string& gameName) {
         return false;
     }
     renderer_ = engine_->addSubsystem(std::move(renderer));
+    if (!dataDir_.empty()) {
+        std::error_code ignored;
+        std::filesystem::path sounds = std::filesystem::path(dataDir_) / "sound-cache";
+        if (std::filesystem::create_directories(sounds, ignored) ||
+            std::filesystem::is_directory(sounds))
+            AudioCache::setDir(sounds.string());
+    }
     if (!dataDir_.empty())
         renderer_->textures().setDiskCacheDir(
             (std::filesystem::path(dataDir_) / "art-cache").string());
     ToastView::create();
     return true;
+}
+
+void Application::pause(bool paused) {
+    engine_->applicationPause(paused);
+    audio_->setApplicationPaused(paused);
 }
 
 void Application::handleEvent(const SDL_Event& e) {
@@ -93,28 +109,28 @@ void Application::handleEvent(const SDL_Event& e) {
             Platform::get().quit();
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-            engine_->applicationPause(true);
+            pause(true);
             break;
         case SDL_APP_DIDENTERFOREGROUND:
-            engine_->applicationPause(false);
+            pause(false);
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_HIDDEN:
                 case SDL_WINDOWEVENT_MINIMIZED:
                     hidden_ = true;
-                    engine_->applicationPause(true);
+                    pause(true);
                     break;
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_RESTORED:
-                    if (hidden_) engine_->applicationPause(false);
+                    if (hidden_) pause(false);
                     hidden_ = false;
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                    engine_->applicationPause(true);
+                    pause(true);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    engine_->applicationPause(false);
+                    pause(false);
                     break;
                 default:
                     break;

@@ -16,6 +16,7 @@ namespace eng {
 class PreferenceStore;
 class Renderer;
 class EventSystem;
+class Audio;
 
 class Application {
   public:
@@ -43,6 +44,7 @@ class Application {
 
   private:
     void handleEvent(const SDL_Event& e);
+    void pause(bool paused);
 
     LaunchOptions options_;
     std::string dataDir_;
@@ -52,6 +54,7 @@ class Application {
     std::unique_ptr<Engine> engine_;
     Renderer* renderer_ = nullptr;
     EventSystem* events_ = nullptr;
+    Audio* audio_ = nullptr;
     bool vsync_ = true;
     bool hidden_ = false;
     Uint64 lastFrame_ = 0;

@@ -3,6 +3,7 @@
 //   Unicorn / Body / Head, Unicorn / Body / Arm L, Unicorn / Face / Eyelids (image),
 //   Unicorn / Face / Mouth (image with the unicorn's colours)
 // Art comes from tests/data, so sprite keys name "anim/mouth_open.svg".
+#include "support/LogCapture.h"
 #include <SDL.h>
 
 #include <string>
@@ -18,31 +19,6 @@
 namespace eng::test {
 
 /// Collects what is logged while it lives.
-class LogCapture {
-  public:
-    LogCapture() {
-        SDL_LogGetOutputFunction(&previous_, &previousData_);
-        SDL_LogSetOutputFunction(&LogCapture::collect, this);
-    }
-    ~LogCapture() { SDL_LogSetOutputFunction(previous_, previousData_); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    /// Lines that contain text.
-    int count(std::string_view text) const {
-        int n = 0;
-        for (auto& l : lines) n += l.find(text) != std::string::npos;
-        return n;
-    }
-    std::vector<std::string> lines;
-
-  private:
-    static void collect(void* self, int, SDL_LogPriority, const char* message) {
-        static_cast<LogCapture*>(self)->lines.emplace_back(message);
-    }
-    SDL_LogOutputFunction previous_ = nullptr;
-    void* previousData_ = nullptr;
-};
 
 class AnimFixture : public EngineFixture {
   protected:

@@ -64,12 +64,13 @@ TEST_F(ApplicationTest, MouseEventsFromSdlReachTheScene) {
 }
 
 TEST_F(ApplicationTest, RunsItsSecondsAndQuitsOnRequest) {
-    Application app(headless(0.5));
-    ASSERT_TRUE(app.open("VelvetmaneTest"));
-    game::registerScenes(app.engine().scenes());
-    EXPECT_EQ(app.run(sampler::kSceneName), 0);
-    EXPECT_NEAR(app.engine().time().unscaledTime(), 0.5, 1.0 / 60.0);
-
+    {
+        Application app(headless(0.5));
+        ASSERT_TRUE(app.open("VelvetmaneTest"));
+        game::registerScenes(app.engine().scenes());
+        EXPECT_EQ(app.run(sampler::kSceneName), 0);
+        EXPECT_NEAR(app.engine().time().unscaledTime(), 0.5, 1.0 / 60.0);
+    }
     Application second(headless(100.0));
     ASSERT_TRUE(second.open("VelvetmaneTest"));
     game::registerScenes(second.engine().scenes());

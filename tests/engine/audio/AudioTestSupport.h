@@ -1,6 +1,7 @@
 #pragma once
 // Shared pieces of the audio tests: an engine with a silent audio subsystem, clips of a given
 // length, a record of what was logged, and sample measures.
+#include "support/LogCapture.h"
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -26,29 +27,6 @@ inline AudioClip clipOfLength(double seconds, std::string name = "tone") {
 }
 
 /// Collects what SDL logs while it lives.
-class LogCapture {
-  public:
-    LogCapture() {
-        SDL_LogGetOutputFunction(&previous_, &previousData_);
-        SDL_LogSetOutputFunction(&LogCapture::record, this);
-    }
-    ~LogCapture() { SDL_LogSetOutputFunction(previous_, previousData_); }
-    /// Lines logged so far that contain text.
-    int count(const std::string& text) const {
-        int n = 0;
-        for (const std::string& line : lines)
-            if (line.find(text) != std::string::npos) ++n;
-        return n;
-    }
-    std::vector<std::string> lines;
-
-  private:
-    static void record(void* self, int, SDL_LogPriority, const char* message) {
-        static_cast<LogCapture*>(self)->lines.emplace_back(message);
-    }
-    SDL_LogOutputFunction previous_ = nullptr;
-    void* previousData_ = nullptr;
-};
 
 /// Sample of a clip as -1..1.
 inline float sampleAt(const AudioClip& clip, size_t frame, int channel) {

@@ -1,5 +1,6 @@
 #pragma once
 // A scratch data folder per test, and a record of what the store logs.
+#include "support/LogCapture.h"
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -52,36 +53,5 @@ inline void writeFile(const fs::path& path, const std::string& bytes) {
 }
 
 /// Collects SDL log lines while it lives, instead of printing them.
-class LogCapture {
-  public:
-    LogCapture() {
-        SDL_LogGetOutputFunction(&previous_, &previousData_);
-        SDL_LogSetOutputFunction(&LogCapture::record, this);
-    }
-    ~LogCapture() { SDL_LogSetOutputFunction(previous_, previousData_); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    const std::vector<std::string>& lines() const { return lines_; }
-    /// How many lines contain `text`.
-    size_t count(const std::string& text) const {
-        return std::count_if(lines_.begin(), lines_.end(), [&](const std::string& line) {
-            return line.find(text) != std::string::npos;
-        });
-    }
-    std::string all() const {
-        std::string joined;
-        for (const std::string& line : lines_) joined += line + "\n";
-        return joined;
-    }
-
-  private:
-    static void record(void* self, int, SDL_LogPriority, const char* message) {
-        static_cast<LogCapture*>(self)->lines_.emplace_back(message);
-    }
-    SDL_LogOutputFunction previous_ = nullptr;
-    void* previousData_ = nullptr;
-    std::vector<std::string> lines_;
-};
 
 }  // namespace eng::test
