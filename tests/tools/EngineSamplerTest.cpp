@@ -40,7 +40,11 @@ TEST_F(EngineSamplerTest, TheDuckLandsInTheBasketOnlyWhenDroppedOnIt) {
     ASSERT_TRUE(duck && basket);
     auto* toy = duck->getComponent<sampler::SamplerDragItem>();
     int landed = -1;
-    toy->onDropped = [&](bool inBasket) { landed = inBasket ? 1 : 0; };
+    auto sound = toy->onDropped;
+    toy->onDropped = [&, sound](bool inBasket) {
+        landed = inBasket ? 1 : 0;
+        sound(inBasket);
+    };
     Vec3 home = duck->transform().position();
 
     drag(*engine, screenPointOf(*duck), screenPointOf(*duck) + Vec2{0.0f, 300.0f});

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipBuilder.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -71,7 +72,11 @@ void buildFills(eng::Transform& canvas) {
     label(canvas, {-700.0f, -60.0f, 0.0f}, "fills", 44.0f);
 }
 
-void buildButton(eng::Transform& canvas) {
+eng::AudioClip sound(const char* name) {
+    return eng::AudioClip::load(std::string("audio/sfx/") + name + ".sfx");
+}
+
+void buildButton(eng::Transform& canvas, eng::AudioSource& speaker) {
     Image* art = picture("Done Button", canvas, {700.0f, 230.0f, 0.0f}, "art/hud/done_button.svg");
     auto* sparkles = place("Sparkles", art->transform(), {})->addComponent<eng::ParticleSystem>();
     sparkles->sprite = eng::Sprite::load("art/hud/star_trail.svg");
@@ -89,15 +94,17 @@ void buildButton(eng::Transform& canvas) {
     eng::Ref<eng::Text> text(count);
     eng::Ref<Image> self(art);
     auto taps = std::make_shared<int>(0);  // listeners are copied when called, so state lives here
-    button->onClick.addListener([burst, text, self, taps] {
+    eng::Ref<eng::AudioSource> voice(&speaker);
+    button->onClick.addListener([burst, text, self, taps, voice, chime = sound("sparkle")] {
         ++*taps;
+        if (voice) voice->playOneShot(chime);
         if (text) text->text = "taps: " + std::to_string(*taps);
         if (burst) burst->emit(24);
         if (self) eng::Tween::punchScale(self->transform(), {0.15f, 0.15f, 0.0f}, 0.4f);
     });
 }
 
-void buildDragAndDrop(eng::Transform& canvas) {
+void buildDragAndDrop(eng::Transform& canvas, eng::AudioSource& speaker) {
     Image* basket = picture("Basket", canvas, {200.0f, -300.0f, 0.0f}, "art/sampler/basket.svg");
     basket->raycastTarget = false;
     auto* basketCollider = basket->gameObject().addComponent<eng::BoxCollider2D>();
@@ -109,6 +116,13 @@ void buildDragAndDrop(eng::Transform& canvas) {
     duck->gameObject().addComponent<eng::BoxCollider2D>()->size = {150.0f, 130.0f};
     auto* toy = duck->gameObject().addComponent<SamplerDragItem>();
     toy->basket = target;
+    eng::Ref<eng::AudioSource> voice(&speaker);
+    toy->onPickedUp = [voice, pickup = sound("pickup")] {
+        if (voice) voice->playOneShot(pickup);
+    };
+    toy->onDropped = [voice, pop = sound("pop"), drop = sound("drop")](bool inBasket) {
+        if (voice) voice->playOneShot(inBasket ? pop : drop);
+    };
     label(canvas, {-60.0f, -120.0f, 0.0f}, "drag the duck into the basket", 40.0f);
 }
 
@@ -170,9 +184,17 @@ void buildEngineSampler(eng::Scene&) {
     floor->raycastTarget = false;
     label(canvas, {0.0f, 480.0f, 0.0f}, "engine sampler", 56.0f);
 
+    auto* speaker = root->addComponent<eng::AudioSource>();
+    auto* music =
+        place("Music", canvas, {})
+            ->addComponent<eng::AudioSource>(eng::AudioClip::load("audio/music/menu.music"));
+    music->music = true;
+    music->loop = true;
+    music->playOnAwake = true;
+
     buildFills(canvas);
-    buildButton(canvas);
-    buildDragAndDrop(canvas);
+    buildButton(canvas, *speaker);
+    buildDragAndDrop(canvas, *speaker);
     buildMotion(canvas);
 }
 

@@ -22,6 +22,7 @@ void SamplerDragItem::onPointerDown(eng::PointerEventData&) {
     body->mass = 0.0f;
     body->gravityScale = 0.0f;
     body->freezeAll();
+    if (onPickedUp) onPickedUp();
 }
 
 void SamplerDragItem::onDrag(eng::PointerEventData& e) {

@@ -1,5 +1,7 @@
 #pragma once
 // A toy the child can pick up, drag and drop into the basket; anywhere else it slides home.
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/input/PointerEvents.h"
@@ -14,6 +16,8 @@ class SamplerDragItem : public eng::Component,
                         public eng::IPointerUpHandler {
   public:
     eng::Ref<SamplerBasket> basket;
+    /// Called when the toy is picked up.
+    std::function<void()> onPickedUp;
     /// Called when the toy lands in the basket or back home.
     std::function<void(bool inBasket)> onDropped;
 
