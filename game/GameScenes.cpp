@@ -1,11 +1,14 @@
 #include "game/GameScenes.h"
 
+#include "game/core/GameConstants.h"
+#include "game/scenes/LivingRoomScene.h"
 #include "tools/sampler/EngineSampler.h"
 
 namespace game {
 
 void registerScenes(eng::SceneManager& scenes) {
     scenes.registerScene(sampler::kSceneName, sampler::buildEngineSampler);
+    scenes.registerScene(std::string(GameConstants::Living_Room_SN), buildLivingRoomScene);
 }
 
 std::string firstSceneName() {

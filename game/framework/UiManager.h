@@ -1,0 +1,119 @@
+#pragma once
+// The HUD every room carries: the seven need meters that drain while the room is open and rise
+// with its activities, the star counter, and the references that payments, scene changes, dialogs
+// and the tutorial pointer use. When the HUD goes away (the room is left) or the game quits, the
+// meters' levels are written back to the economy store.
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Image.h"
+#include "engine/render/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Scrollbar.h"
+#include "game/core/GameConstants.h"
+
+namespace game {
+
+class GameManager;
+
+class UiManager : public eng::Component {
+  public:
+    using ObjectRef = eng::Ref<eng::GameObject>;
+
+    eng::Ref<GameManager> gameManager;
+    ObjectRef loadingScreen;
+    ObjectRef photoShootScene;
+    ObjectRef exitApp;
+    ObjectRef stars;
+    ObjectRef moreStarsWatchVideo;
+    ObjectRef hand;
+    ObjectRef tutorialBG;
+    ObjectRef mainUI;
+    ObjectRef starsToAdAnimation;
+    ObjectRef mainParent;
+    ObjectRef doneButton;
+    std::vector<ObjectRef> starPos;
+    ObjectRef watchVideoDialogue;
+    ObjectRef starTrailTutorial;
+    ObjectRef bannerBlack;
+    ObjectRef mainMenuButton;
+    ObjectRef shopDialogue;
+    ObjectRef plusIconForShop;
+    ObjectRef focusInPhotoshoot;
+    eng::Ref<eng::Scrollbar> scrollValue;
+    eng::Ref<eng::Image> loadingImage;
+    std::vector<eng::Sprite> allBubleIcons;
+    eng::Ref<eng::Image> dressUpIcon;
+    eng::Ref<eng::Image> tubIcon, toiletIcon, kitchenIcon, sleepingIcon, medicalIcon, playAreaIcon,
+        handWashIcon;
+    eng::Ref<eng::Image> starsIcon;
+    eng::Ref<eng::Button> watchVideoButton;
+    std::vector<eng::Ref<eng::Text>> starsText;
+    bool isExitDialogueShown = false;
+    bool isMiniGame = false;
+    bool isTutorialOn = false;
+    bool shoudActiveMainUIAfterWatchAd = false;
+    bool isValuesSet = false;
+    bool shouldMainUIShowAfterWV = false;
+    eng::Ref<eng::AudioSource> soundAudioSource;
+    eng::Ref<eng::AudioSource> beesAudioSource;
+    std::vector<eng::Ref<eng::AudioSource>> otherAudioSources;
+    std::vector<eng::AudioClip> buttonSound;
+    eng::AudioClip dialogSound;
+    std::vector<eng::AudioClip> sparckleSound;
+    eng::AudioClip starsSound;
+    eng::AudioClip starsCountSound;
+    bool isSceneLoadingStart = false;
+    bool isStarsGiven = false;
+    int starsCounter = 0;
+
+    void start() override;
+    void onDestroy() override;
+    void onApplicationQuit() override;
+
+    /// Volumes from the store, the meters from the store, their drain and the button locks.
+    void updateUI();
+    void assignValueToIcons();
+    /// Every star text shows the stored balance.
+    void updateStars();
+    /// Each need's icon drains from where it is to 0 over that need's timer.
+    void startValuesOperating();
+    /// Adds value to a need (only while it is below 1) and moves its icon to the stored level:
+    /// at once for the tub and hand wash, over 1 s for the others. The drain is left running.
+    void increaseTheValueOfOperatedButton(float value, OperationType operationType);
+
+    // Each writes its icon's current level to the store and stops that icon's drain.
+    void saveBathValues();
+    void saveToiletValues();
+    void saveKitchenValues();
+    void saveSleepValues();
+    void saveMedicalValues();
+    void savePlayAreaValues();
+    void saveHandWashValues();
+
+    /// Unlocks every room button and the wardrobe, unless the first-play tutorials still run.
+    void makeAllButtonInterectable();
+    /// Locks home, wardrobe and every room button but the tub's; hides the shop's plus sign.
+    void disableAllIcons();
+    /// Stops the attention animation of every room button but hand wash.
+    void disableAllIconAnims();
+
+    void playBeesAudio();
+    void stopBeesAudio();
+    void buttonClickSound();
+    void playSparckleSound();
+    void popUpAppearSound();
+
+    /// The icon that shows a need.
+    eng::Image* iconOf(OperationType need) const;
+
+  private:
+    void saveValuesOf(OperationType need);
+    void writeBackMeters();
+    void playRandomOnce(const std::vector<eng::AudioClip>& clips);
+};
+
+}  // namespace game

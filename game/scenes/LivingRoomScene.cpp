@@ -1,0 +1,23 @@
+#include "game/scenes/LivingRoomScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "game/scenes/HudBuilder.h"
+#include "game/scenes/PersistentObjects.h"
+
+namespace game {
+
+void buildLivingRoomScene(eng::Scene&) {
+    ensurePersistentObjects();
+    eng::GameObject* room = eng::GameObject::create("Room");
+    room->addComponent<eng::Canvas>();
+    eng::GameObject* background = eng::GameObject::create("Background", &room->transform());
+    auto* image = background->addComponent<eng::Image>();
+    image->sprite = eng::Sprite::load("art/rooms/living/background.svg");
+    image->setNativeSize();
+    image->raycastTarget = false;
+    buildHud(room);
+}
+
+}  // namespace game
