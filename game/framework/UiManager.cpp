@@ -78,11 +78,14 @@ void setInteractable(eng::Button* button, bool on) {
     if (button) button->setInteractable(on);
 }
 
-void setActive(const eng::Ref<eng::GameObject>& object, bool on) {
-    if (object) object->setActive(on);
+}  // namespace
+
+void UiManager::setActive(const ObjectRef& object, bool active) {
+    if (object) object->setActive(active);
 }
 
-}  // namespace
+// The scene manager suggests another room after a payment; it arrives with the room managers.
+void UiManager::showBubleOfSceneManager() {}
 
 eng::Image* UiManager::iconOf(OperationType need) const {
     return (this->*needOf(need).icon).get();

@@ -3,6 +3,8 @@
 // with its activities, the star counter, and the references that payments, scene changes, dialogs
 // and the tutorial pointer use. When the HUD goes away (the room is left) or the game quits, the
 // meters' levels are written back to the economy store.
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -110,7 +112,59 @@ class UiManager : public eng::Component {
     /// The icon that shows a need.
     eng::Image* iconOf(OperationType need) const;
 
+    // Star rewards.
+    /// Pays stars at once and flies five stars into the counter; once per visit.
+    void operationCompletedGiveStars(int numberOfStarToAdded, bool isWatchVideoReward);
+    void clickOnStars(eng::GameObject& star, bool isWatchVideoReward);
+    /// Counts the star texts towards the stored balance in steps of 5.
+    void playStarsCounter();
+    void playStarCountSound();
+    void giveStarsFromCameraScene();
+    void tutorialOfCollectStars();
+    void showMoreStarsWatchVideo();
+    void closeWatchVideoDialogue();
+    void makeMakeUIShownAfterWatchVideo();
+    void dontmakeMakeUIShownAfterWatchVideo();
+    void closeAddCoinsWatchVideoDialogue(int numberOfStarsToAdd);
+
+    // Scene changes and dialogs.
+    /// The one way the HUD changes scene: loading screen, events, background load, activation.
+    void clickOnNextButton(const std::string& nameOfScene);
+    void homeButtonClicked();
+    void sendEventsOfGameExit();
+    void sendEventsOfGameEnter(const std::string& enterFromSceneName);
+    void showDialogue(eng::GameObject* dialogue);
+    void closeDialogue(eng::GameObject* dialogue);
+    void showMainUI();
+    void hideMainUI();
+    void clickOnContineuButton();
+    void closeApp();
+    void update() override;
+
+    // The first-play pointer.
+    void ActiveHandPointing(eng::Transform& Objpos, bool setParent);
+    void DoOnturotial(eng::Transform& fromPos, eng::Transform& toPos);
+    void startMovingHands(eng::Transform& fromPos, eng::Transform& toPos);
+    void offTutorial();
+    void activeTrailOnPosition(eng::Transform& position, float scrollV);
+    void disableStarTrailTutorial();
+    void loadAdDuringGamePlay();
+    void Playtutorial();
+    void playNextTutorials();
+    void setTutorial(int tutorialNumber);
+
+    /// The analytics text of entering or leaving a scene by its load name; empty when the
+    /// scene sends no such event.
+    static std::string sceneEventText(const std::string& loadName, bool entering);
+
   private:
+    eng::Routine countStars();
+    /// The dialog pops to 1.1 and shrinks to 0.3, then it and its backdrop hide; then done.
+    void popOut(eng::GameObject* dialogue, std::function<void()> done);
+    void showBubleOfSceneManager();
+    static void setActive(const ObjectRef& object, bool active);
+    eng::Routine loadScene(std::string name);
+    void setHandAnimatorEnabled(bool enabled);
     void saveValuesOf(OperationType need);
     void writeBackMeters();
     void playRandomOnce(const std::vector<eng::AudioClip>& clips);

@@ -1,8 +1,10 @@
 #include "game/scenes/HudBuilder.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/ClipBuilder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -33,6 +35,13 @@ constexpr float kViewportWidth = 200.0f, kViewportHeight = 820.0f;
 constexpr float kNeedSpacing = 190.0f;
 constexpr Vec3 kDoneAt{0.0f, -330.0f, 0.0f};
 constexpr Vec3 kProgressAt{0.0f, -402.0f, 0.0f};
+constexpr Vec3 kRewardStarsAt{0.0f, 0.0f, 0.0f};
+// Where the five reward stars gather before they fly to the counter: a little arc.
+constexpr Vec3 kStarGatherPoints[] = {{-210.0f, 30.0f, 0.0f},
+                                      {-105.0f, 90.0f, 0.0f},
+                                      {0.0f, 120.0f, 0.0f},
+                                      {105.0f, 90.0f, 0.0f},
+                                      {210.0f, 30.0f, 0.0f}};
 const Color kBackdrop = Color::hex(0x2E1F30, 0.6f);
 
 GameObject* child(const char* name, eng::Transform& parent, Vec3 at = {}) {
@@ -64,6 +73,35 @@ eng::Button* button(Image* art) {
     return b;
 }
 
+// A button that calls one of the HUD's operations.
+void bind(Image* art, void (UiManager::*operation)(), UiManager& hud) {
+    eng::Ref<UiManager> target(&hud);
+    button(art)->onClick.addListener([target, operation] {
+        if (target) (target.get()->*operation)();
+    });
+}
+
+// A button that leads to a scene.
+void goTo(Image* art, Literal loadName, UiManager& hud) {
+    eng::Ref<UiManager> target(&hud);
+    button(art)->onClick.addListener([target, loadName] {
+        if (target) target->clickOnNextButton(std::string(loadName));
+    });
+}
+
+// The pointing hand taps the air above its target.
+std::shared_ptr<const eng::AnimationClip> handTapClip() {
+    static auto clip = eng::ClipBuilder("tap", 0.9f)
+                           .loop()
+                           .track("", eng::TrackProperty::LocalPositionY)
+                           .key(0.0f, 0.0f)
+                           .key(0.3f, -30.0f, eng::KeyEase::Smooth)
+                           .key(0.6f, 0.0f, eng::KeyEase::Smooth)
+                           .key(0.9f, 0.0f)
+                           .build();
+    return clip;
+}
+
 // A gentle pulse that draws the eye to a room button.
 std::shared_ptr<const eng::AnimationClip> attentionClip() {
     static auto clip = [] {
@@ -84,16 +122,18 @@ struct NeedButton {
     const char* name;
     const char* room;
     Ref<Image> UiManager::*icon;
+    Literal leadsTo;
 };
 
+namespace C = GameConstants;
 const NeedButton kNeedButtons[] = {
-    {"Tub Button", "room_tub", &UiManager::tubIcon},
-    {"Kitchen Button", "room_kitchen", &UiManager::kitchenIcon},
-    {"Sleeping Button", "room_bedroom", &UiManager::sleepingIcon},
-    {"Toilet Button", "room_toilet", &UiManager::toiletIcon},
-    {"Hand Wash Button", "room_handwash", &UiManager::handWashIcon},
-    {"Play Area Button", "room_playarea", &UiManager::playAreaIcon},
-    {"Medical Button", "room_doctor", &UiManager::medicalIcon},
+    {"Tub Button", "room_tub", &UiManager::tubIcon, C::Bath_SN},
+    {"Kitchen Button", "room_kitchen", &UiManager::kitchenIcon, C::Kitchen_SN},
+    {"Sleeping Button", "room_bedroom", &UiManager::sleepingIcon, C::Sleeping_SN},
+    {"Toilet Button", "room_toilet", &UiManager::toiletIcon, C::Toilet_SN},
+    {"Hand Wash Button", "room_handwash", &UiManager::handWashIcon, C::HandWash_SN},
+    {"Play Area Button", "room_playarea", &UiManager::playAreaIcon, C::PlayArea_SN},
+    {"Medical Button", "room_doctor", &UiManager::medicalIcon, C::Medical_SN},
 };
 
 void buildIconBar(UiManager& hud, eng::Transform& mainUI) {
@@ -112,7 +152,7 @@ void buildIconBar(UiManager& hud, eng::Transform& mainUI) {
         const NeedButton& need = kNeedButtons[i];
         Vec3 at{0.0f, -kNeedSpacing * (float(i) + 0.5f), 0.0f};
         Image* face = picture(need.name, content->transform(), at, "art/hud/need_button.svg");
-        button(face);
+        goTo(face, need.leadsTo, hud);
         auto* pulse = face->gameObject().addComponent<eng::Animation>();
         pulse->setDefaultClip(attentionClip());
         picture("Track", face->transform(), {}, "art/hud/need_track.svg");
@@ -162,7 +202,9 @@ void buildStarCounter(UiManager& hud, eng::Transform& mainUI) {
 }
 
 void buildPointers(UiManager& hud, eng::Transform& root) {
-    GameObject* dim = &backdrop("Tutorial Backdrop", root, kBackdrop)->gameObject();
+    Image* shade = backdrop("Tutorial Backdrop", root, kBackdrop);
+    shade->size = {3.0f * 2400.0f, 3.0f * 1080.0f};  // moved onto its target, it still covers all
+    GameObject* dim = &shade->gameObject();
     dim->setActive(false);
     hud.tutorialBG = dim;
     Image* trail = picture("Star Trail", root, {}, "art/hud/star_trail.svg");
@@ -170,10 +212,14 @@ void buildPointers(UiManager& hud, eng::Transform& root) {
     hud.starTrailTutorial = &trail->gameObject();
     Image* hand = picture("Hand", root, {}, "art/hud/hand.svg");
     hand->pivot = {0.5f, 0.984f};  // the fingertip
+    hand->gameObject()
+        .addComponent<eng::Animator>()
+        ->addState("tap", handTapClip())
+        .setDefaultState("tap");
     hand->gameObject().setActive(false);
     hud.hand = &hand->gameObject();
     Image* done = picture("Done Button", root, kDoneAt, "art/hud/done_button.svg");
-    button(done);
+    bind(done, &UiManager::Playtutorial, hud);
     done->gameObject().setActive(false);
     hud.doneButton = &done->gameObject();
 }
@@ -186,6 +232,53 @@ void buildExitDialog(UiManager& hud, eng::Transform& root) {
     button(picture("Exit", panel->transform(), {160.0f, -40.0f, 0.0f}, "art/hud/exit_leave.svg"));
     dim->setActive(false);
     hud.exitApp = &panel->gameObject();
+}
+
+void buildRewardStars(UiManager& hud, eng::Transform& root) {
+    GameObject* stars = child("Reward Stars", root, kRewardStarsAt);
+    hud.stars = stars;
+    GameObject* templ = &picture("Reward Star", root, {}, "art/hud/star.svg")->gameObject();
+    templ->setPrefab([](eng::Transform* parent) {
+        Image* star = picture("Reward Star", *parent, {}, "art/hud/star.svg");
+        star->size = {140.0f, 140.0f};
+        return &star->gameObject();
+    });
+    templ->setActive(false);
+    hud.starsToAdAnimation = templ;
+    for (Vec3 at : kStarGatherPoints) hud.starPos.emplace_back(child("Star Place", root, at));
+}
+
+// A dialog on a dark backdrop: a panel with a close control; returns the panel.
+GameObject* dialog(const char* name, eng::Transform& root, UiManager& hud,
+                   std::function<void(UiManager&)> close) {
+    GameObject* dim = &backdrop("Dialog Backdrop", root, kBackdrop)->gameObject();
+    Image* panel = picture(name, dim->transform(), {}, "art/hud/dialog_panel.svg", true);
+    Image* cross =
+        picture("Close", panel->transform(), {390.0f, 240.0f, 0.0f}, "art/hud/close_button.svg");
+    cross->size = {130.0f, 130.0f};  // a finger-sized target
+    button(cross)->onClick.addListener([target = eng::Ref<UiManager>(&hud), close] {
+        if (target) close(*target);
+    });
+    dim->setActive(false);
+    return &panel->gameObject();
+}
+
+void buildVideoDialogs(UiManager& hud, eng::Transform& root) {
+    GameObject* watch = dialog("Watch Video Dialog", root, hud,
+                               [](UiManager& ui) { ui.closeWatchVideoDialogue(); });
+    Image* play = picture("Watch Video", watch->transform(), {0.0f, -60.0f, 0.0f},
+                          "art/hud/exit_continue.svg");
+    hud.watchVideoButton = button(play);
+    hud.watchVideoDialogue = watch;
+
+    GameObject* more = dialog("More Stars Dialog", root, hud, [](UiManager& ui) {
+        ui.closeDialogue(ui.moreStarsWatchVideo.get());
+    });
+    picture("Star", more->transform(), {0.0f, 110.0f, 0.0f}, "art/hud/star.svg")->size = {180.0f,
+                                                                                          180.0f};
+    button(picture("Watch Video", more->transform(), {0.0f, -120.0f, 0.0f},
+                   "art/hud/exit_continue.svg"));
+    hud.moreStarsWatchVideo = more;
 }
 
 void buildLoadingScreen(UiManager& hud, eng::Transform& root) {
@@ -233,7 +326,11 @@ UiManager* buildHud(GameObject* mainParent) {
     GameObject* mainUI = child("Main UI", root->transform());
     hud->mainUI = mainUI;
     Image* home = picture("Home Button", mainUI->transform(), kHomeAt, "art/hud/home_button.svg");
-    button(home);
+    goTo(home, C::Main_Menu_SN, *hud);
+    home->gameObject().getComponent<eng::Button>()->onClick.addListener(
+        [target = eng::Ref<UiManager>(hud)] {
+            if (target) target->homeButtonClicked();
+        });
     hud->mainMenuButton = &home->gameObject();
     Image* wardrobe =
         picture("Wardrobe Button", mainUI->transform(), kWardrobeAt, "art/hud/wardrobe_button.svg");
@@ -242,8 +339,8 @@ UiManager* buildHud(GameObject* mainParent) {
     buildStarCounter(*hud, mainUI->transform());
     buildIconBar(*hud, mainUI->transform());
 
-    GameObject* stars = child("Reward Stars", root->transform());
-    hud->stars = stars;
+    buildRewardStars(*hud, root->transform());
+    buildVideoDialogs(*hud, root->transform());
     buildPointers(*hud, root->transform());
     buildExitDialog(*hud, root->transform());
     buildLoadingScreen(*hud, root->transform());

@@ -1,0 +1,180 @@
+// The HUD's star rewards: a payment adds the stars at once, then five stars pop out, gather,
+// fly into the counter, and the counter ticks to the new balance.
+#include <SDL.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/tween/Tween.h"
+#include "game/core/EconomyHandler.h"
+#include "game/framework/UiManager.h"
+
+namespace game {
+namespace {
+
+constexpr int kStarsPerShow = 5;
+constexpr float kGatherSeconds = 1.0f, kFlySeconds = 1.0f, kIconPopSeconds = 0.3f;
+constexpr float kIconPopScale = 0.7f, kIconRestScale = 0.6f;
+constexpr int kCountStep = 5;
+constexpr float kCountUpWait = 0.05f, kCountDownWait = 0.1f;
+
+int shownNumber(const std::vector<eng::Ref<eng::Text>>& texts) {
+    if (texts.empty() || !texts[0]) return 0;
+    return std::atoi(texts[0]->text.c_str());
+}
+
+}  // namespace
+
+void UiManager::operationCompletedGiveStars(int numberOfStarToAdded, bool isWatchVideoReward) {
+    if (isStarsGiven) return;
+    isStarsGiven = true;
+    if (stars) stars->setActive(true);
+    disableStarTrailTutorial();
+    if (EconomyHandler* store = EconomyHandler::instance.get())
+        store->GET_SET_STARS_VALUE(numberOfStarToAdded);
+    if (!stars || !starsToAdAnimation) return;
+
+    for (int i = 1; i <= kStarsPerShow; ++i) {
+        eng::GameObject* star =
+            eng::GameObject::instantiate(*starsToAdAnimation, &stars->transform());
+        if (!star) return;
+        star->setName("Star " + std::to_string(i));
+        star->setActive(true);
+        star->transform().setPosition(stars->transform().position());
+        star->transform().setLocalScale({0.0f, 0.0f, 0.0f});
+    }
+    eng::Transform& container = stars->transform();
+    for (int i = 0; i < container.childCount(); ++i) {
+        eng::Transform& star = *container.child(i);
+        if (i < static_cast<int>(starPos.size()) && starPos[i])
+            eng::Tween::move(star, starPos[i]->transform().position(), kGatherSeconds);
+        eng::Tween::scale(star, 1.0f, kGatherSeconds);
+    }
+    if (container.childCount() > 0) {
+        eng::Ref<UiManager> self(this);
+        eng::Tween::scale(*container.child(0), 1.0f, kGatherSeconds)
+            .onComplete([self, isWatchVideoReward] {
+                if (!self || !self->stars) return;
+                std::vector<eng::Ref<eng::GameObject>> flying;
+                eng::Transform& all = self->stars->transform();
+                for (int i = 0; i < all.childCount(); ++i)
+                    flying.emplace_back(&all.child(i)->gameObject());
+                for (auto& star : flying)
+                    if (star) self->clickOnStars(*star, isWatchVideoReward);
+            });
+    }
+    showBubleOfSceneManager();
+}
+
+void UiManager::clickOnStars(eng::GameObject& star, bool isWatchVideoReward) {
+    offTutorial();
+    if (soundAudioSource && starsSound.lengthSeconds() > 0.0f) {
+        soundAudioSource->clip = starsSound;
+        soundAudioSource->play();
+    }
+    if (!starsIcon) return;
+    eng::Tween::move(star.transform(), starsIcon->transform().position(), kFlySeconds);
+    eng::Ref<UiManager> self(this);
+    eng::Ref<eng::GameObject> flying(&star);
+    eng::Tween::scale(star.transform(), 0.0f, kFlySeconds)
+        .onComplete([self, flying, isWatchVideoReward] {
+            if (!self || !self->starsIcon) return;
+            eng::Transform& icon = self->starsIcon->transform();
+            eng::Tween::scale(icon, kIconPopScale, kIconPopSeconds)
+                .onComplete([self, flying, isWatchVideoReward] {
+                    if (!self || !self->starsIcon) return;
+                    self->playStarsCounter();
+                    eng::Tween::scale(self->starsIcon->transform(), kIconRestScale, kIconPopSeconds)
+                        .onComplete([self, flying, isWatchVideoReward] {
+                            if (!self) return;
+                            if (++self->starsCounter == kStarsPerShow) {
+                                if (isWatchVideoReward)
+                                    self->isStarsGiven = false;
+                                else
+                                    self->loadAdDuringGamePlay();
+                            }
+                            if (flying) eng::GameObject::destroy(flying.get());
+                        });
+                });
+        });
+}
+
+void UiManager::playStarsCounter() {
+    startRoutine(countStars());
+}
+
+eng::Routine UiManager::countStars() {
+    auto balance = [] {
+        EconomyHandler* store = EconomyHandler::instance.get();
+        return store ? store->GET_SET_STARS_VALUE() : 0;
+    };
+    auto show = [this](int n) {
+        for (auto& text : starsText)
+            if (text) text->text = std::to_string(n);
+        playStarCountSound();
+    };
+    int n = shownNumber(starsText);
+    if (balance() >= n) {
+        while (n < balance()) {
+            show(n);
+            n += kCountStep;
+            co_await eng::waitSeconds(kCountUpWait);
+        }
+    } else {
+        while (balance() < n) {
+            show(n);
+            n -= kCountStep;
+            co_await eng::waitSeconds(kCountDownWait);
+        }
+    }
+    updateStars();
+}
+
+void UiManager::playStarCountSound() {
+    if (!soundAudioSource || starsCountSound.lengthSeconds() <= 0.0f) return;
+    soundAudioSource->clip = starsCountSound;
+    soundAudioSource->play();
+}
+
+void UiManager::giveStarsFromCameraScene() {
+    if (EconomyHandler* store = EconomyHandler::instance.get())
+        operationCompletedGiveStars(store->numberOfStarsToAdded, false);
+}
+
+void UiManager::tutorialOfCollectStars() {
+    if (stars && stars->transform().childCount() > 0)
+        ActiveHandPointing(*stars->transform().child(0), false);
+}
+
+void UiManager::showMoreStarsWatchVideo() {
+    showDialogue(moreStarsWatchVideo.get());
+}
+
+void UiManager::makeMakeUIShownAfterWatchVideo() {
+    shouldMainUIShowAfterWV = true;
+}
+void UiManager::dontmakeMakeUIShownAfterWatchVideo() {
+    shouldMainUIShowAfterWV = false;
+}
+
+void UiManager::closeWatchVideoDialogue() {
+    popUpAppearSound();
+    if (shouldMainUIShowAfterWV) showMainUI();
+    closeDialogue(watchVideoDialogue.get());
+}
+
+void UiManager::closeAddCoinsWatchVideoDialogue(int numberOfStarsToAdd) {
+    popUpAppearSound();
+    if (shoudActiveMainUIAfterWatchAd) showMainUI();
+    if (shopDialogue) closeDialogue(shopDialogue.get());
+    eng::Ref<UiManager> self(this);
+    auto paid = [self, numberOfStarsToAdd] {
+        if (!self) return;
+        self->isStarsGiven = false;
+        self->operationCompletedGiveStars(numberOfStarsToAdd, true);
+    };
+    popOut(moreStarsWatchVideo.get(), paid);
+}
+
+}  // namespace game

@@ -1,0 +1,68 @@
+// Star payments as rooms make them: stars added at once, five flying into the counter, the
+// counter ticking to the exact balance, one payment per visit.
+#include "engine/core/GameObject.h"
+#include "tests/game/framework/HudFixture.h"
+
+namespace game {
+namespace {
+
+using UiManagerStarsTest = HudFixture;
+
+int stars(eng::MemoryStore& store) {
+    return store.getInt(std::string(C::starsValuePreference));
+}
+
+TEST_F(UiManagerStarsTest, OnePaymentPerVisitWithFiveStarsIntoTheCounter) {
+    store.setInt(std::string(C::starsValuePreference), 20);
+    openRoom();
+    hud->operationCompletedGiveStars(10, false);
+    EXPECT_EQ(stars(store), 30) << "paid at once, before the show";
+    EXPECT_EQ(hud->stars->transform().childCount(), 5);
+    EXPECT_EQ(hud->stars->transform().child(0)->gameObject().name(), "Star 1");
+    hud->operationCompletedGiveStars(10, false);
+    EXPECT_EQ(stars(store), 30) << "a second completion in the same visit pays nothing";
+    EXPECT_EQ(hud->stars->transform().childCount(), 5);
+
+    seconds(4.0f);  // gather 1 s, wait 1 s, fly 1 s, icon 0.6 s, counter
+    EXPECT_EQ(hud->starsCounter, 5);
+    EXPECT_EQ(hud->stars->transform().childCount(), 0) << "each star goes once it has landed";
+    EXPECT_EQ(hud->starsText[0]->text, "30");
+    EXPECT_TRUE(hud->doneButton->activeSelf()) << "first play: the done button leads on";
+}
+
+TEST_F(UiManagerStarsTest, TheCounterStepsByFiveUpQuicklyAndDownSlowlyToTheExactBalance) {
+    store.setInt(std::string(C::starsValuePreference), 103);
+    openRoom();
+    hud->starsText[0]->text = "100";
+    hud->playStarsCounter();
+    EXPECT_EQ(hud->starsText[0]->text, "100");
+    seconds(0.05f);
+    EXPECT_EQ(hud->starsText[0]->text, "103");
+
+    store.setInt(std::string(C::starsValuePreference), 100);
+    hud->starsText[0]->text = "120";
+    hud->playStarsCounter();
+    std::vector<std::string> shown{hud->starsText[0]->text};
+    for (int i = 0; i < 4; ++i) {
+        seconds(0.1f);
+        shown.push_back(hud->starsText[0]->text);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"120", "115", "110", "105", "100"}));
+}
+
+TEST_F(UiManagerStarsTest, AVideoPaysAfterAnOrdinaryPaymentButOnlyOnce) {
+    store.setInt(std::string(C::starsValuePreference), 0);
+    openRoom();
+    hud->operationCompletedGiveStars(10, false);
+    seconds(4.0f);
+    hud->closeAddCoinsWatchVideoDialogue(20);
+    seconds(1.0f);
+    EXPECT_EQ(stars(store), 30) << "the video stars are paid";
+    seconds(4.0f);
+    EXPECT_TRUE(hud->isStarsGiven) << "the counter passed five in the first payment";
+    hud->operationCompletedGiveStars(10, false);
+    EXPECT_EQ(stars(store), 30);
+}
+
+}  // namespace
+}  // namespace game
