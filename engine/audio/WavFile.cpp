@@ -11,15 +11,15 @@ bool WavFile::looksLikeWav(const std::string& bytes) {
 
 AudioClip WavFile::decode(std::string name, const std::string& bytes, std::string& error) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec layout{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &layout, &buffer, &length)) {
         error = SDL_GetError();
         return {};
     }
     AudioClip clip =
-        AudioClip::fromRaw(std::move(name), buffer, length, spec.format, spec.channels, spec.freq);
+        AudioClip::fromRaw(std::move(name), buffer, length, layout.format, layout.channels, layout.freq);
     SDL_FreeWAV(buffer);
     if (clip.isEmpty()) error = "no samples";
     return clip;
