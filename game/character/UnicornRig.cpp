@@ -82,8 +82,9 @@ Image* part(const char* name, eng::Transform& parent, Vec3 at, const Sprite& spr
     return image;
 }
 
-Image* slot(const char* name, eng::Transform& parent, Vec3 at, Vec3 scale = {1, 1, 1}) {
-    Image* image = part(name, parent, at, Sprite(), {0.5f, 0.5f}, scale);
+Image* slot(const char* name, eng::Transform& parent, Vec3 at, Vec2 pivot = {0.5f, 0.5f},
+            Vec3 scale = {1, 1, 1}) {
+    Image* image = part(name, parent, at, Sprite(), pivot, scale);
     image->gameObject().setActive(false);
     return image;
 }
@@ -145,12 +146,15 @@ void thoughtBubble(eng::Transform& root) {
     bubble->gameObject().setActive(false);
 }
 
-// The centres of the wardrobe's drawings on the unicorn, in their parent's units.
-constexpr Vec3 kPantsInBody{0.0f, 43.0f, 0.0f};
-constexpr Vec3 kShirtInBody{0.0f, 183.0f, 0.0f};
-constexpr Vec3 kDressInBody{0.0f, 133.0f, 0.0f};
+// Where the wardrobe's drawings hang on the unicorn (the catalogue's anchors, in their parent's
+// units) and the pivot most pieces of a slot share: dresses and shirts hang from the neck, pants
+// from the waist, brows and glasses sit on the eyes' line.
+constexpr Vec3 kNeckOnBody = kNeckInBody;
+constexpr Vec3 kWaistOnBody{0.0f, 118.0f, 0.0f};
+constexpr Vec2 kDressPivot{0.5f, 0.86f}, kShirtPivot{0.5f, 0.82f}, kPantsPivot{0.5f, 0.87f};
 constexpr Vec3 kWingInPose{170.0f, 330.0f, 0.0f};
 constexpr Vec3 kBrowInFace{92.0f, 242.0f, 0.0f};
+constexpr Vec2 kBrowPivot{0.5f, 0.45f};
 constexpr Vec3 kGlassesInFace{0.0f, 150.0f, 0.0f};
 constexpr Vec3 kHairInFace{0.0f, 350.0f, 0.0f};
 constexpr Vec3 kAccessoryInFace{0.0f, 420.0f, 0.0f};
@@ -225,7 +229,7 @@ UnicornRig buildUnicornTree(eng::Transform& parent, Vec3 at, const std::string& 
 
     rig.faceBackImage =
         part("Face Back", pose, {0.0f, 350.0f, 0.0f}, art.faceBack, {0.5f, 0.1786f});
-    slot("Wing L", pose, left(kWingInPose), kMirror);
+    slot("Wing L", pose, left(kWingInPose), {0.5f, 0.5f}, kMirror);
     slot("Wing R", pose, kWingInPose);
     const Vec2 hip{0.5f, 0.85f};
     Image* legL = part("Leg L", pose, {-58.0f, 136.0f, 0.0f}, art.leg, hip, kMirror);
@@ -241,9 +245,9 @@ UnicornRig buildUnicornTree(eng::Transform& parent, Vec3 at, const std::string& 
     // and a new shirt goes back to 3, under it.
     dirtSpot(2, torso, {-70.0f, 148.0f, 0.0f}, rig);
     dirtSpot(3, torso, {80.0f, 78.0f, 0.0f}, rig);
-    slot("Pants", torso, kPantsInBody);
-    slot("Shirt", torso, kShirtInBody);
-    slot("Dress", torso, kDressInBody);
+    slot("Pants", torso, kWaistOnBody, kPantsPivot);
+    slot("Shirt", torso, kNeckOnBody, kShirtPivot);
+    slot("Dress", torso, kNeckOnBody, kDressPivot);
     const Vec2 shoulder{0.3387f, 0.7647f}, wrist{0.5f, 0.7556f};
     const Vec3 handInArm{37.5f, -92.7f, 0.0f};
     Image* armL = part("Arm L", torso, {-100.0f, 263.0f, 0.0f}, art.arm, shoulder, kMirror);
@@ -269,8 +273,8 @@ UnicornRig buildUnicornTree(eng::Transform& parent, Vec3 at, const std::string& 
              {0.5f, 0.5f}, flip);
         rig.eyesBGImages.push_back(background);
     }
-    slot("Brow L", head, left(kBrowInFace), kMirror);
-    slot("Brow R", head, kBrowInFace);
+    slot("Brow L", head, left(kBrowInFace), kBrowPivot, kMirror);
+    slot("Brow R", head, kBrowInFace, kBrowPivot);
     part("Nose", head, {0.0f, 98.0f, 0.0f}, art.nose);
     part("Mouth", head, {0.0f, 35.0f, 0.0f}, unicornArt("mouth_1.svg"));
     const Sprite stream = unicornArt("tear_stream.svg");

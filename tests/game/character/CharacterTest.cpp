@@ -197,7 +197,7 @@ TEST_F(CharacterTest, RandomReactionsComeAfterWholeSecondsFromFourToEight) {
 
 TEST_F(CharacterTest, ATapReactsEverywhereButOnTheCharacterSelection) {
     TearDown();  // each room gets an engine of its own
-    for (const std::string room :
+    for (const std::string& room :
          {std::string(GC::character_Selection_SN), std::string("Living")}) {
         SetUp();
         openRoom(room);

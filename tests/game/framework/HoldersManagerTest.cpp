@@ -79,10 +79,13 @@ TEST_F(HoldersManagerTest, AReleasedItemGoesToTheFirstTriggeredHolderAndEveryFla
                          : way == 1 ? manager->itemIsReleased(*item)
                                     : touches->itemIsReleased(*item);
             EXPECT_EQ(taken, k.takenBy >= 0);
-            for (int i = 0; i < int(shelves.size()); ++i)
+            for (int i = 0; i < int(shelves.size()); ++i) {
                 EXPECT_EQ(shelves[size_t(i)]->placed.size(), i == k.takenBy ? 1u : 0u)
                     << "way " << way << " holder " << i;
-            if (k.takenBy >= 0) EXPECT_EQ(flags(), std::vector<bool>(3, false));
+            }
+            if (k.takenBy >= 0) {
+                EXPECT_EQ(flags(), std::vector<bool>(3, false));
+            }
         }
     }
 }
