@@ -6,7 +6,7 @@ assets/art/unicorn/palettes.txt, and writes one SVG per unicorn with every part 
 position around its pivot (mirrored parts with x scale -1) and the colour tokens filled in.
 
   compose.py OUT_DIR [--palettes 0,8] [--set "mouth=mouth_2.svg" ...] [--add "file.svg@x,y"]
-             [--wear dress_03.svg ...] [--anchors] [--view L,B,R,T] [--tag NAME]
+             [--wear dress_03.svg ...] [--anchors] [--view L,B,R,T] [--tag NAME] [--check]
              [--png SHEET.png --artsheet build/artsheet --scale S]
 
 --set swaps the drawing of every part whose name starts with the given name ("eyelid" sets both
@@ -15,7 +15,8 @@ eyelids), --add draws an extra drawing (a wardrobe piece, a tear) with its centr
 offset its row of CATALOGUE.md gives, around its pivot, in its slot's place in the draw order,
 mirrored for the left side where the slot is (brows, eyes, wings); --anchors marks the wardrobe
 anchor points, --view keeps only a window of the page (in root units, e.g. the head:
--300,300,300,830), --png lays the results side by side with artsheet.
+-300,300,300,830), --png lays the results side by side with artsheet, --check only checks
+that RIG.md and CATALOGUE.md agree with the drawings.
 """
 import argparse
 import os
@@ -137,9 +138,31 @@ def read_wardrobe(anchors):
             sys.exit(f"CATALOGUE.md: {file} has an unknown slot or anchor {row['anchor']!r}")
         ax, ay = where[row["anchor"]]
         ox, oy = numbers(row["offset"])
-        items[file] = {"slot": slot, "pivot01": numbers(row["pivot"]),
-                       "position": [ax + ox, ay + oy]}
+        items[file] = {"slot": slot, "index": int(row["index"]), "size": numbers(row["size"]),
+                       "pivot01": numbers(row["pivot"]), "position": [ax + ox, ay + oy]}
     return items
+
+
+def wardrobe_mistakes(items):
+    """Catalogue rows that disagree with their drawing, and gaps in a slot's numbering."""
+    mistakes = []
+    for file, item in sorted(items.items()):
+        path = os.path.join(WARDROBE, file)
+        if not os.path.exists(path):
+            mistakes.append(f"{file}: no such drawing")
+            continue
+        if item["size"] != list(svg_size(path)):
+            mistakes.append(f"{file}: CATALOGUE.md says {item['size']}, the drawing is "
+                            f"{svg_size(path)}")
+        if not all(0 <= v <= 1 for v in item["pivot01"]):
+            mistakes.append(f"{file}: the pivot {item['pivot01']} is outside the drawing")
+        if file != f"{item['slot']}_{item['index']:02d}.svg":
+            mistakes.append(f"{file}: listed as number {item['index']}")
+    for slot in SLOTS:
+        numbers_seen = sorted(i["index"] for i in items.values() if i["slot"] == slot)
+        if numbers_seen != list(range(len(numbers_seen))):
+            mistakes.append(f"{slot}: the numbers {numbers_seen} have gaps or repeats")
+    return mistakes
 
 
 def worn_layers(files, items):
@@ -252,6 +275,8 @@ def main():
     ap.add_argument("--add", action="append", default=[], metavar="FILE@X,Y")
     ap.add_argument("--wear", action="append", default=[], metavar="ITEM.svg")
     ap.add_argument("--anchors", action="store_true")
+    ap.add_argument("--check", action="store_true",
+                    help="only check RIG.md and CATALOGUE.md against the drawings")
     ap.add_argument("--view", help="only this part of the page: left,bottom,right,top in root units")
     ap.add_argument("--tag", default="")
     ap.add_argument("--png")
@@ -274,7 +299,16 @@ def main():
         file, xy = a.rsplit("@", 1)
         extras.append((file, numbers(xy)))
 
-    worn = worn_layers(args.wear, read_wardrobe(anchors)) if args.wear else []
+    worn = []
+    if args.wear or args.check:
+        items = read_wardrobe(anchors)
+        mistakes = wardrobe_mistakes(items)
+        if mistakes:
+            sys.exit("CATALOGUE.md does not match the drawings:\n" + "\n".join(mistakes))
+        if args.check:
+            print(f"RIG.md and CATALOGUE.md match their {len(parts)} parts and {len(items)} items")
+            return
+        worn = worn_layers(args.wear, items)
 
     os.makedirs(args.out_dir, exist_ok=True)
     written = []
