@@ -406,12 +406,12 @@ void setUpRoomManager(GameManager& manager, UiManager* hud, eng::Transform& room
     music->music = true;
     manager.musicAudioSource = music;
 
-    // The bubble's icons follow the rooms the bubble can name, in the same order.
-    if (hud && hud->allBubleIcons.empty())
-        for (const char* icon : {"tub", "sleeping", "toilet", "kitchen", "playarea", "medical",
-                                 "dressup", "alphabet", "drawing", "photoshoot", "handwash"})
-            hud->allBubleIcons.push_back(
-                Sprite::load(std::string("art/bubble/icon_") + icon + ".svg"));
+    // Tapping the thinking bubble goes to the room it suggests.
+    if (Character* unicorn = manager.selectedCharacter.get(); unicorn && unicorn->buble && hud)
+        if (auto* button = unicorn->buble->getComponent<eng::Button>())
+            button->onClick.addListener([target = eng::Ref<UiManager>(hud)] {
+                if (target) target->clickOnBuble();
+            });
 }
 
 }  // namespace game

@@ -234,8 +234,7 @@ bool GameManager::itemIsReleased(eng::GameObject& item) {
 }
 
 void GameManager::MoveBackToScene() {
-    // The HUD's scene change (loading screen, analytics) takes this over once it exists.
-    eng::Engine::get().scenes().loadSceneAsync(std::string(GC::Washroom_SN));
+    if (uiManager) uiManager->clickOnNextButton(std::string(GC::Washroom_SN));
 }
 
 void GameManager::giveGifts() {
