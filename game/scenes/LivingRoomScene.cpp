@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
+#include "game/scenes/DailyRewardBuilder.h"
 #include "game/scenes/HudBuilder.h"
 #include "game/scenes/PersistentObjects.h"
 
@@ -17,7 +18,7 @@ void buildLivingRoomScene(eng::Scene&) {
     image->sprite = eng::Sprite::load("art/rooms/living/background.svg");
     image->setNativeSize();
     image->raycastTarget = false;
-    buildHud(room);
+    buildDailyReward(room->transform(), *buildHud(room));
 }
 
 }  // namespace game
