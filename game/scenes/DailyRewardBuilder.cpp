@@ -30,31 +30,36 @@ using eng::Vec3;
 constexpr Vec3 kIconAt{-850.0f, 90.0f, 0.0f};
 constexpr Vec2 kIconSize{170.0f, 170.0f};
 constexpr float kEggSpacing = 200.0f;
-constexpr float kRowEggBase = -30.0f;
-constexpr Vec2 kRowEggSize{135.0f, 171.0f};
-constexpr float kNestY = -40.0f;
-constexpr float kAmountY = -135.0f;
-constexpr Vec3 kRaysAt{0.0f, 90.0f, 0.0f};
-constexpr Vec3 kBigEggBase{0.0f, -190.0f, 0.0f};
-constexpr Vec2 kBigEggSize{300.0f, 380.0f};
+constexpr float kRowEggBase = -60.0f;
+constexpr Vec2 kRowEggSize{135.0f, 189.0f};
+constexpr float kNestY = -70.0f;
+constexpr float kAmountY = -175.0f;
+// Kept inside the screen as they turn: the software renderer cannot draw a turned picture that
+// reaches past the screen's edge.
+constexpr Vec3 kRaysAt{0.0f, 40.0f, 0.0f};
+constexpr Vec2 kRaysSize{680.0f, 680.0f};
+constexpr Vec3 kBigEggBase{0.0f, -238.0f, 0.0f};
+constexpr Vec2 kBigEggSize{340.0f, 476.0f};
+constexpr Vec2 kBigNestSize{380.0f, 148.0f};
+constexpr float kBigNestAbove = 12.0f;  // the egg sits in the nest's hollow
 // Where the two pieces of shell come to rest beside the egg, from its base.
 struct ShellPiece {
     Vec3 at;
     float tilt;  // degrees
 };
-constexpr ShellPiece kShellPieces[] = {{{-215.0f, 0.0f, 0.0f}, 12.0f},
-                                       {{225.0f, 0.0f, 0.0f}, -9.0f}};
+constexpr ShellPiece kShellPieces[] = {{{-265.0f, -20.0f, 0.0f}, 12.0f},
+                                       {{275.0f, -20.0f, 0.0f}, -9.0f}};
 constexpr Vec3 kSparklesAt{0.0f, 40.0f, 0.0f};
 constexpr Vec2 kToySize{260.0f, 260.0f};
-// The toy stands on its lower edge in the egg, most of it showing above the broken rim.
-constexpr Vec2 kToyPivot{0.5f, 0.15f};
+// The toy stands in the egg on its lower edge, at the broken rim.
+constexpr Vec2 kToyPivot{0.5f, 0.0f};
 constexpr float kGiftStartScale = 0.3f;
-constexpr Vec2 kStarArcCentre{0.0f, 110.0f};
+constexpr Vec2 kStarArcCentre{0.0f, 140.0f};
 constexpr float kStarArcRadius = 250.0f, kStarArcFrom = 160.0f, kStarArcTo = 20.0f;
 constexpr float kGiftStarSize = 80.0f;
-constexpr Vec3 kClaimAreaAt{0.0f, 90.0f, 0.0f};
+constexpr Vec3 kClaimAreaAt{0.0f, 130.0f, 0.0f};
 constexpr Vec2 kClaimAreaSize{300.0f, 300.0f};
-constexpr Vec3 kClaimButtonAt{0.0f, -370.0f, 0.0f};  // below the egg, from the claim area
+constexpr Vec3 kClaimButtonAt{0.0f, -520.0f, 0.0f};  // below the egg, from the claim area
 constexpr Vec2 kClaimButtonSize{150.0f, 150.0f};
 const Color kBackdrop = Color::hex(0x2E1F30, 0.6f);
 
@@ -171,18 +176,37 @@ std::shared_ptr<const eng::AnimationClip> iconAttentionClip() {
     return clip;
 }
 
-// Today's egg in the row rocks on its base: "tap me".
+// Today's egg in the row rocks on its base, twinkling: "tap me".
+struct Twinkle {
+    const char* name;
+    Vec3 at;  // from the egg's base
+    float size, delay;
+};
+constexpr Twinkle kTwinkles[] = {{"Twinkle 1", {55.0f, 170.0f, 0.0f}, 80.0f, 0.0f},
+                                 {"Twinkle 2", {-55.0f, 120.0f, 0.0f}, 60.0f, 0.5f}};
 std::shared_ptr<const eng::AnimationClip> eggRockClip() {
-    static auto clip = eng::ClipBuilder("rock", 1.6f)
-                           .loop()
-                           .track("", eng::TrackProperty::RotationZ)
-                           .key(0.0f, 0.0f)
-                           .key(0.2f, 9.0f, eng::KeyEase::Smooth)
-                           .key(0.4f, -9.0f, eng::KeyEase::Smooth)
-                           .key(0.6f, 6.0f, eng::KeyEase::Smooth)
-                           .key(0.8f, 0.0f, eng::KeyEase::Smooth)
-                           .key(1.6f, 0.0f)
-                           .build();
+    static auto clip = [] {
+        eng::ClipBuilder b("rock", 1.6f);
+        b.loop()
+            .track("", eng::TrackProperty::RotationZ)
+            .key(0.0f, 0.0f)
+            .key(0.2f, 9.0f, eng::KeyEase::Smooth)
+            .key(0.4f, -9.0f, eng::KeyEase::Smooth)
+            .key(0.6f, 6.0f, eng::KeyEase::Smooth)
+            .key(0.8f, 0.0f, eng::KeyEase::Smooth)
+            .key(1.6f, 0.0f);
+        for (const Twinkle& t : kTwinkles) {
+            b.track(t.name, eng::TrackProperty::Active).key(0.0f, 1.0f);
+            for (auto axis : {eng::TrackProperty::ScaleX, eng::TrackProperty::ScaleY})
+                b.track(t.name, axis)
+                    .key(0.0f, 0.2f)
+                    .key(t.delay, 0.2f)
+                    .key(t.delay + 0.4f, 1.0f, eng::KeyEase::Smooth)
+                    .key(t.delay + 0.8f, 0.2f, eng::KeyEase::Smooth)
+                    .key(1.6f, 0.2f);
+        }
+        return b.build();
+    }();
     return clip;
 }
 
@@ -232,6 +256,7 @@ void buildEggRow(DailyRewardHandler& handler, eng::Transform& root) {
     Image* panel = picture("Daily Eggs", dim->transform(), {}, "art/daily/eggs_panel.svg", true);
     const Sprite nest = Sprite::load("art/daily/nest.svg");
     const Sprite star = Sprite::load("art/hud/star.svg");
+    const Sprite sparkle = Sprite::load("art/effects/sparkle.svg");
     for (int d = 0; d < int(std::size(kDays)); ++d) {
         const float x = (float(d) - float(std::size(kDays) - 1) / 2.0f) * kEggSpacing;
         picture("Nest", panel->transform(), {x, kNestY, 0.0f}, nest, nest.nativeSize());
@@ -239,6 +264,10 @@ void buildEggRow(DailyRewardHandler& handler, eng::Transform& root) {
                              handler.crackFramesOf(d)->front(), kRowEggSize);
         egg->pivot = {0.5f, 0.0f};  // rocks on its base
         bind(*egg, &DailyRewardHandler::clickOnEgg, handler)->setEnabled(false);
+        for (const Twinkle& t : kTwinkles)
+            picture(t.name, egg->transform(), t.at, sparkle, {t.size, t.size})
+                ->gameObject()
+                .setActive(false);
         animate(egg->gameObject(), eggRockClip(), false);
         handler.eggs.emplace_back(&egg->gameObject());
 
@@ -282,7 +311,8 @@ GameObject* buildGift(const Day& day, DailyRewardHandler& handler, eng::Transfor
 void buildGiftDialog(DailyRewardHandler& handler, eng::Transform& root) {
     GameObject* layer = child("Daily Gift Layer", root);
     GameObject* dialog = child("Daily Gift", layer->transform());
-    Image* rays = picture("Rays", dialog->transform(), kRaysAt, "art/daily/rays.svg");
+    Image* rays = picture("Rays", dialog->transform(), kRaysAt, Sprite::load("art/daily/rays.svg"),
+                          kRaysSize);
     animate(rays->gameObject(), raysTurnClip(), true);
     rays->gameObject().setActive(false);
     handler.rays = &rays->gameObject();
@@ -293,6 +323,9 @@ void buildGiftDialog(DailyRewardHandler& handler, eng::Transform& root) {
     for (const Day& day : kDays)
         handler.rewards.emplace_back(buildGift(day, handler, giftPos->transform()));
 
+    const Sprite nest = Sprite::load("art/daily/nest.svg");
+    picture("Nest", dialog->transform(), kBigEggBase + Vec3{0.0f, kBigNestAbove, 0.0f}, nest,
+            kBigNestSize);
     Image* egg = picture("Big Egg", dialog->transform(), kBigEggBase,
                          handler.crackFramesOf(0)->front(), kBigEggSize);
     egg->pivot = {0.5f, 0.0f};  // squashes from its base

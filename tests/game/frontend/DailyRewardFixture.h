@@ -1,5 +1,5 @@
 #pragma once
-// A living room with the HUD and the daily reward, on an in-memory store and a clock the test
+// The living room, with its HUD and daily reward, on an in-memory store and a clock the test
 // moves, played with a finger through the event system.
 #include <gtest/gtest.h>
 
@@ -7,16 +7,13 @@
 #include <string>
 
 #include "engine/prefs/MemoryStore.h"
-#include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "game/core/EconomyHandler.h"
 #include "game/core/GameConstants.h"
 #include "game/core/TimerHandler.h"
 #include "game/framework/UiManager.h"
 #include "game/frontend/DailyRewardHandler.h"
-#include "game/scenes/DailyRewardBuilder.h"
-#include "game/scenes/HudBuilder.h"
-#include "game/scenes/PersistentObjects.h"
+#include "game/scenes/LivingRoomScene.h"
 #include "support/ModulesFixture.h"
 #include "support/Pointer.h"
 
@@ -34,13 +31,7 @@ class DailyRewardFixture : public eng::test::ModulesFixture {
     void SetUp() override {
         ModulesFixture::SetUp();
         eng::PreferenceStore::setCurrent(&store);
-        engine->scenes().registerScene("Living Room", [this](eng::Scene&) {
-            ensurePersistentObjects();
-            eng::GameObject* room = eng::GameObject::create("Room");
-            room->addComponent<eng::Canvas>();
-            hud = buildHud(room);
-            daily = buildDailyReward(room->transform(), *hud);
-        });
+        engine->scenes().registerScene(std::string(C::Living_Room_SN), buildLivingRoomScene);
         store.setInt(std::string(C::isAllTutorialRun), 1);
     }
     void TearDown() override {
@@ -50,8 +41,13 @@ class DailyRewardFixture : public eng::test::ModulesFixture {
 
     /// Opens (or reopens) the room as its manager starts it, without the look for a reward.
     void openRoom() {
-        engine->scenes().loadScene("Living Room");
+        engine->scenes().loadScene(std::string(C::Living_Room_SN));
         frames(2);
+        engine->forEachActiveObject([this](eng::GameObject& o) {
+            if (auto* found = o.getComponent<UiManager>()) hud = found;
+            if (auto* found = o.getComponent<DailyRewardHandler>()) daily = found;
+        });
+        ASSERT_TRUE(hud && daily) << "the living room carries the HUD and the daily reward";
         TimerHandler::instance->now = [this] { return now; };
         hud->updateUI();
     }
