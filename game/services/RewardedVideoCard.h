@@ -41,8 +41,6 @@ class RewardedVideoCard : public eng::Component {
 
     /// Ends the video without its reward; nothing once it has ended.
     void closeEarly();
-    bool ended() const { return ended_; }
-    float remainingSeconds() const { return remaining_; }
     /// The whole seconds the countdown shows (5, 4, ... 1).
     int countdownNumber() const;
     eng::Button* closeButton() const;
