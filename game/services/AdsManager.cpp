@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
 #include "game/core/AnalyticsService.h"
-#include "game/services/BrookAdNetwork.h"
-#include "game/services/MeadowAdNetwork.h"
+#include "game/services/networks/BrookAdNetwork.h"
+#include "game/services/networks/MeadowAdNetwork.h"
 
 namespace game {
 

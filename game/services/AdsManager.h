@@ -21,10 +21,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/services/AdNetworkBase.h"
 #include "game/services/ConsentService.h"
 #include "game/services/MainThreadQueue.h"
 #include "game/services/ServiceSettings.h"
+#include "game/services/networks/AdNetworkBase.h"
 
 namespace game {
 

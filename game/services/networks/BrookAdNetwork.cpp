@@ -1,4 +1,4 @@
-#include "game/services/BrookAdNetwork.h"
+#include "game/services/networks/BrookAdNetwork.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/render/RenderFixture.h"
 #include "engine/ui/Button.h"
-#include "game/services/RewardedVideoCard.h"
+#include "game/services/networks/RewardedVideoCard.h"
 #include "support/Pointer.h"
 
 namespace game {

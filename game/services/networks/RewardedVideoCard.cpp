@@ -1,4 +1,4 @@
-#include "game/services/RewardedVideoCard.h"
+#include "game/services/networks/RewardedVideoCard.h"
 
 #include <algorithm>
 #include <cmath>

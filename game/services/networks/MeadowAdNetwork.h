@@ -2,7 +2,7 @@
 // The network the facade asks first. Its videos take a while to come in (a few seconds after
 // start and after every video) and now and then a request finds none, so the second network
 // serves in between. Its card is mint.
-#include "game/services/AdNetworkBase.h"
+#include "game/services/networks/AdNetworkBase.h"
 
 namespace game {
 

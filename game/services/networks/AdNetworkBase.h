@@ -14,8 +14,8 @@
 
 #include "engine/core/Object.h"
 #include "game/services/MainThreadQueue.h"
-#include "game/services/RewardedVideoCard.h"
 #include "game/services/ServiceWorker.h"
+#include "game/services/networks/RewardedVideoCard.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/services/AdNetworkBase.h"
+#include "game/services/networks/AdNetworkBase.h"
 
 #include <SDL.h>
 

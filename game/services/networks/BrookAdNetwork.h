@@ -1,7 +1,7 @@
 #pragma once
 // The network the facade falls back on: quick to load and always with a video to show once it
 // has started. Its card is blue.
-#include "game/services/AdNetworkBase.h"
+#include "game/services/networks/AdNetworkBase.h"
 
 namespace game {
 

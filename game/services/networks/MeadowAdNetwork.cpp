@@ -1,4 +1,4 @@
-#include "game/services/MeadowAdNetwork.h"
+#include "game/services/networks/MeadowAdNetwork.h"
 
 namespace game {
 
