@@ -1,5 +1,6 @@
 #include "game/GameScenes.h"
 
+#include "game/core/AnalyticsService.h"
 #include "game/core/GameConstants.h"
 #include "game/scenes/LivingRoomScene.h"
 #include "tools/sampler/EngineSampler.h"
@@ -9,6 +10,10 @@ namespace game {
 void registerScenes(eng::SceneManager& scenes) {
     scenes.registerScene(sampler::kSceneName, sampler::buildEngineSampler);
     scenes.registerScene(std::string(GameConstants::Living_Room_SN), buildLivingRoomScene);
+}
+
+void openServices(const std::string& dataDir) {
+    AnalyticsService::get().setDataDir(dataDir);
 }
 
 std::string firstSceneName() {
