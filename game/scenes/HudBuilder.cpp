@@ -229,9 +229,11 @@ void buildPointers(UiManager& hud, eng::Transform& root) {
 void buildExitDialog(UiManager& hud, eng::Transform& root) {
     GameObject* dim = &backdrop("Exit Backdrop", root, kBackdrop)->gameObject();
     Image* panel = picture("Exit Dialog", dim->transform(), {}, "art/hud/dialog_panel.svg", true);
-    button(picture("Continue", panel->transform(), {-160.0f, -40.0f, 0.0f},
-                   "art/hud/exit_continue.svg"));
-    button(picture("Exit", panel->transform(), {160.0f, -40.0f, 0.0f}, "art/hud/exit_leave.svg"));
+    bind(picture("Continue", panel->transform(), {-160.0f, -40.0f, 0.0f},
+                 "art/hud/exit_continue.svg"),
+         &UiManager::clickOnContineuButton, hud);
+    bind(picture("Exit", panel->transform(), {160.0f, -40.0f, 0.0f}, "art/hud/exit_leave.svg"),
+         &UiManager::closeApp, hud);
     dim->setActive(false);
     hud.exitApp = &panel->gameObject();
 }
@@ -344,7 +346,7 @@ UiManager* buildHud(GameObject* mainParent) {
     hud->mainMenuButton = &home->gameObject();
     Image* wardrobe =
         picture("Wardrobe Button", mainUI->transform(), kWardrobeAt, "art/hud/wardrobe_button.svg");
-    button(wardrobe);
+    goTo(wardrobe, C::Dressup_SN, *hud);
     hud->dressUpIcon = wardrobe;
     buildStarCounter(*hud, mainUI->transform());
     buildIconBar(*hud, mainUI->transform());

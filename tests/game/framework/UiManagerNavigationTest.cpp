@@ -54,7 +54,12 @@ TEST_F(UiManagerNavigationTest, TheBackKeyOpensTheExitDialogOnceAndContinueClose
     EXPECT_TRUE(hud->exitApp->activeInHierarchy());
     eng::test::backKey(*engine);
     frames(1);
-    hud->clickOnContineuButton();
+    seconds(0.7f);
+    eng::GameObject* carryOn = hud->exitApp->transform().find("Continue")
+                                   ? &hud->exitApp->transform().find("Continue")->gameObject()
+                                   : nullptr;
+    ASSERT_NE(carryOn, nullptr);
+    eng::test::tap(*engine, *carryOn);  // the child taps the green arrow
     seconds(0.7f);
     EXPECT_FALSE(hud->isExitDialogueShown);
     EXPECT_FALSE(hud->exitApp->activeInHierarchy());
