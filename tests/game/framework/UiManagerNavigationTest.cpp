@@ -1,6 +1,7 @@
 // Scene changes, the exit dialog and the first-play pointer, played through the HUD.
 #include "engine/input/EventSystem.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Canvas.h"
 #include "game/core/AnalyticsService.h"
 #include "support/Pointer.h"
 #include "tests/game/framework/HudFixture.h"
@@ -156,6 +157,50 @@ TEST_F(UiManagerNavigationTest, ASceneChangeSendsTheLeaveAndEnterEvents) {
     EXPECT_EQ(sent[before], "Velvetmane_V0.6:LivingRoom:End");
     EXPECT_EQ(sent[before + 1], "Velvetmane_V0.6:Kitchen:Start");
     AnalyticsService::get().resetForTests();
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(UiManagerNavigationTest, EveryHudButtonLeadsToItsScene) {
+    struct Case {
+        const char* button;
+        Literal scene;
+    };
+    const Case cases[] = {
+        {"Tub Button", C::Bath_SN},           {"Kitchen Button", C::Kitchen_SN},
+        {"Sleeping Button", C::Sleeping_SN},  {"Toilet Button", C::Toilet_SN},
+        {"Hand Wash Button", C::HandWash_SN}, {"Play Area Button", C::PlayArea_SN},
+        {"Medical Button", C::Medical_SN},    {"Wardrobe Button", C::Dressup_SN},
+        {"Home Button", C::Main_Menu_SN},
+    };
+    store.setInt(std::string(C::isAllTutorialRun), 1);
+    for (const Case& c : cases) {
+        std::string built;
+        engine->scenes().registerScene(std::string(c.scene),
+                                       [&built, &c](eng::Scene&) { built = std::string(c.scene); });
+        leave();
+        openRoom();
+        eng::GameObject* target = engine->scenes().activeScene()->find(c.button);
+        ASSERT_NE(target, nullptr) << c.button;
+        // Scroll the icon bar until the button's middle shows, as a child would.
+        auto* mask =
+            engine->scenes().activeScene()->find("Viewport")->getComponent<eng::RectMask2D>();
+        for (float at = 1.0f; at >= 0.0f; at -= 0.125f) {
+            hud->scrollValue->setValue(at);
+            frames(1);
+            eng::Vec3 middle = target->transform().position();
+            if (!target->transform().isChildOf(mask->transform()) ||
+                mask->containsWorldPoint(middle.x, middle.y))
+                break;
+        }
+        eng::test::tap(*engine, *target);
+        seconds(1.2f);
+        EXPECT_EQ(built, std::string(c.scene)) << c.button;
+    }
 }
 
 }  // namespace
