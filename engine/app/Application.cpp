@@ -156,6 +156,15 @@ bool Application::begin(const std::string& firstScene) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "no scene is called '%s'", firstScene.c_str());
         return false;
     }
+    if (!options_.replayPath.empty()) {
+        std::string error;
+        replay_ = ReplayScript::load(options_.replayPath, error);
+        if (!replay_) {
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "replay %s: %s", options_.replayPath.c_str(),
+                         error.c_str());
+            return false;
+        }
+    }
     scenes.loadScene(firstScene);
     scenes.endOfFrame();
     lastFrame_ = SDL_GetPerformanceCounter();
@@ -166,10 +175,11 @@ bool Application::step() {
     if (Platform::get().quitRequested()) return false;
     if (options_.seconds && engine_->time().unscaledTime() + 1e-9 >= *options_.seconds)
         return false;
+    if (replay_ && replay_->endFrame && frame_ >= *replay_->endFrame) return false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) handleEvent(e);
     if (options_.headless) {
-        engine_->tick(kHeadlessStep);
+        tickOnce(kHeadlessStep);
         return true;
     }
     if (hidden_) {
@@ -181,13 +191,19 @@ bool Application::step() {
     Uint64 now = SDL_GetPerformanceCounter();
     float dt = std::min(float(double(now - lastFrame_) / frequency), kLongestFrame);
     lastFrame_ = now;
-    engine_->tick(dt);
+    tickOnce(dt);
     renderer_->renderFrame();
     if (!vsync_) {
         double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
         if (spent < 1.0 / 60.0) SDL_Delay(Uint32((1.0 / 60.0 - spent) * 1000.0));
     }
     return true;
+}
+
+void Application::tickOnce(float dt) {
+    if (replay_) replay_->feed(frame_, *events_);
+    ++frame_;
+    engine_->tick(dt);
 }
 
 void Application::finish() {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/app/CommandLine.h"
+#include "engine/app/ReplayScript.h"
 #include "engine/core/Engine.h"
 
 namespace eng {
@@ -28,6 +29,8 @@ class Application {
     Engine& engine() { return *engine_; }
     Renderer* renderer() const { return renderer_; }
     EventSystem* events() const { return events_; }
+    /// Frames run since the first scene began.
+    uint64_t frame() const { return frame_; }
     const LaunchOptions& options() const { return options_; }
     const std::string& dataDir() const { return dataDir_; }
 
@@ -45,6 +48,8 @@ class Application {
   private:
     void handleEvent(const SDL_Event& e);
     void pause(bool paused);
+    /// One frame of dt seconds, with the replay's input for it.
+    void tickOnce(float dt);
 
     LaunchOptions options_;
     std::string dataDir_;
@@ -57,6 +62,8 @@ class Application {
     Audio* audio_ = nullptr;
     bool vsync_ = true;
     bool hidden_ = false;
+    std::optional<ReplayScript> replay_;
+    uint64_t frame_ = 0;  // frames since the first scene began
     Uint64 lastFrame_ = 0;
 };
 

@@ -32,7 +32,7 @@ bool parseWindowSize(const std::string& text, int& w, int& h) {
 std::string usageLine(const std::string& program) {
     return "usage: " + program +
            " [--data-dir DIR] [--headless] [--scene NAME] [--seconds S] [--screenshot FILE]"
-           " [--seed N] [--offline] [--window WxH]";
+           " [--seed N] [--offline] [--window WxH] [--replay FILE]";
 }
 
 CommandLineResult parseCommandLine(int argc, const char* const* argv) {
@@ -46,7 +46,8 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i];
         bool takesValue = flag == "--data-dir" || flag == "--scene" || flag == "--seconds" ||
-                          flag == "--screenshot" || flag == "--seed" || flag == "--window";
+                          flag == "--screenshot" || flag == "--seed" || flag == "--window" ||
+                          flag == "--replay";
         std::string value;
         if (takesValue) {
             if (i + 1 >= argc) return fail(flag + " needs a value");
@@ -75,6 +76,9 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
             uint64_t seed = 0;
             if (!parseInteger(value, seed)) return fail("--seed takes a whole number");
             o.seed = seed;
+        } else if (flag == "--replay") {
+            if (value.empty()) return fail("--replay needs a file");
+            o.replayPath = value;
         } else if (flag == "--window") {
             if (!parseWindowSize(value, o.windowWidth, o.windowHeight))
                 return fail("--window takes WIDTHxHEIGHT, e.g. 1280x720");

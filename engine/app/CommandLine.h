@@ -15,6 +15,7 @@ struct LaunchOptions {
     std::optional<uint64_t> seed;
     bool offline = false;
     int windowWidth = 1280, windowHeight = 720;
+    std::string replayPath;  // a recorded session to play instead of live input
 };
 
 struct CommandLineResult {

@@ -38,6 +38,8 @@ class Platform {
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
     void resetForTests();
+    /// Forgets a quit request (a soak run starts the next session in place).
+    void resetQuitRequest() { quitRequested_ = false; }
 
   private:
     bool openInBrowser_ = true;

@@ -9,6 +9,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/tween/Tween.h"
 #include "game/core/EconomyHandler.h"
+#include "game/framework/GameManager.h"
 
 namespace game {
 namespace {
@@ -84,8 +85,9 @@ void UiManager::setActive(const ObjectRef& object, bool active) {
     if (object) object->setActive(active);
 }
 
-// The scene manager suggests another room after a payment; it arrives with the room managers.
-void UiManager::showBubleOfSceneManager() {}
+void UiManager::showBubleOfSceneManager() {
+    if (gameManager) gameManager->showBuble();
+}
 
 eng::Image* UiManager::iconOf(OperationType need) const {
     return (this->*needOf(need).icon).get();

@@ -130,6 +130,8 @@ class UiManager : public eng::Component {
     // Scene changes and dialogs.
     /// The one way the HUD changes scene: loading screen, events, background load, activation.
     void clickOnNextButton(const std::string& nameOfScene);
+    /// Goes to the room the thinking bubble suggests.
+    void clickOnBuble();
     void homeButtonClicked();
     void sendEventsOfGameExit();
     void sendEventsOfGameEnter(const std::string& enterFromSceneName);

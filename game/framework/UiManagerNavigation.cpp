@@ -8,6 +8,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/tween/Tween.h"
+#include "game/framework/GameManager.h"
 #include "game/framework/UiManager.h"
 
 namespace game {
@@ -105,6 +106,10 @@ eng::Routine UiManager::loadScene(std::string name) {
         co_await eng::nextFrame();
     }
     invoke([loading] { loading->allowSceneActivation = true; }, kActivateAfter, "ActivateScene");
+}
+
+void UiManager::clickOnBuble() {
+    if (gameManager) clickOnNextButton(gameManager->moveToNextScene);
 }
 
 void UiManager::homeButtonClicked() {

@@ -345,6 +345,11 @@ UiManager* buildHud(GameObject* mainParent) {
     buildExitDialog(*hud, root->transform());
     buildLoadingScreen(*hud, root->transform());
     buildSounds(*hud, *root);
+    // The thinking bubble's icons follow the rooms it can name, in the same order.
+    for (const char* icon : {"tub", "sleeping", "toilet", "kitchen", "playarea", "medical",
+                             "dressup", "alphabet", "drawing", "photoshoot", "handwash"})
+        hud->allBubleIcons.push_back(
+            eng::Sprite::load(std::string("art/bubble/icon_") + icon + ".svg"));
     return hud;
 }
 

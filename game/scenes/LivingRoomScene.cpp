@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
+#include "game/character/UnicornRig.h"
+#include "game/framework/GameManager.h"
 #include "game/scenes/HudBuilder.h"
 #include "game/scenes/PersistentObjects.h"
 
@@ -17,7 +19,8 @@ void buildLivingRoomScene(eng::Scene&) {
     image->sprite = eng::Sprite::load("art/rooms/living/background.svg");
     image->setNativeSize();
     image->raycastTarget = false;
-    buildHud(room);
+    setUpRoomManager(*eng::GameObject::create("Game Manager")->addComponent<GameManager>(),
+                     buildHud(room), room->transform(), {0.0f, -440.0f, 0.0f});
 }
 
 }  // namespace game

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include "engine/prefs/PreferenceStore.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -69,6 +71,23 @@ TEST(GameBinaryTest, DamagedSaveOrUnwritableFolderStillPlays) {
     fs::path file = dir / "a-file";
     std::ofstream(file) << "x";
     EXPECT_EQ(runGame("--headless --seconds 0.5 --data-dir " + (file / "below").string()), 0);
+    fs::remove_all(dir);
+}
+
+TEST(GameBinaryTest, TheLivingRoomDrainsTheTubMeterAndStoresItOnQuitting) {
+    fs::path dir = freshDir("drain");
+    {
+        auto store = eng::openPreferenceStore(dir.string());
+        store->setFloat("tubValuePreference", 0.5f);
+    }
+    ASSERT_EQ(
+        runGame("--headless --scene \"Living Room Scene\" --seconds 20 --data-dir " + dir.string()),
+        0);
+    auto store = eng::openPreferenceStore(dir.string());
+    float tub = store->getFloat("tubValuePreference", -1.0f);
+    EXPECT_GT(tub, 0.0f);
+    EXPECT_LT(tub, 0.5f);
+    store.reset();
     fs::remove_all(dir);
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Text.h"
 #include "support/ModulesFixture.h"
 #include "support/Pointer.h"
@@ -62,6 +63,17 @@ TEST_F(EngineSamplerTest, TheDuckLandsInTheBasketOnlyWhenDroppedOnIt) {
     seconds(0.7f);
     EXPECT_EQ(landed, 1);
     EXPECT_GT(duck->transform().position().x, home.x + 4.0f);
+}
+
+}  // namespace eng::test
+
+namespace eng::test {
+
+TEST_F(EngineSamplerTest, TappingTheFlowerShowsAToast) {
+    Platform::get().resetForTests();
+    tap(*engine, *find("Flower"));
+    EXPECT_EQ(Platform::get().toastsShown().size(), 1u);
+    Platform::get().resetForTests();
 }
 
 }  // namespace eng::test

@@ -6,13 +6,17 @@ assets/art/unicorn/palettes.txt, and writes one SVG per unicorn with every part 
 position around its pivot (mirrored parts with x scale -1) and the colour tokens filled in.
 
   compose.py OUT_DIR [--palettes 0,8] [--set "mouth=mouth_2.svg" ...] [--add "file.svg@x,y"]
-             [--anchors] [--view L,B,R,T] [--tag NAME]
+             [--wear dress_03.svg ...] [--anchors] [--view L,B,R,T] [--tag NAME] [--check]
              [--png SHEET.png --artsheet build/artsheet --scale S]
 
 --set swaps the drawing of every part whose name starts with the given name ("eyelid" sets both
 eyelids), --add draws an extra drawing (a wardrobe piece, a tear) with its centre at root x, y,
---anchors marks the wardrobe anchor points, --view keeps only a window of the page (in root
-units, e.g. the head: -300,300,300,830), --png lays the results side by side with artsheet.
+--wear puts on a wardrobe item of assets/art/wardrobe the way the game does: at the anchor and
+offset its row of CATALOGUE.md gives, around its pivot, in its slot's place in the draw order,
+mirrored for the left side where the slot is (brows, eyes, wings); --anchors marks the wardrobe
+anchor points, --view keeps only a window of the page (in root units, e.g. the head:
+-300,300,300,830), --png lays the results side by side with artsheet, --check only checks
+that RIG.md and CATALOGUE.md agree with the drawings.
 """
 import argparse
 import os
@@ -23,6 +27,22 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 ART = os.path.join(REPO, "assets", "art", "unicorn")
+WARDROBE = os.path.join(REPO, "assets", "art", "wardrobe")
+
+# Wardrobe slots by file prefix: the rig part a slot is drawn after ("" draws it last, "eye"
+# takes the place of the eyes) and whether the game mirrors a copy for the left side.
+SLOTS = {
+    "wings": ("face back", True),
+    "pant": ("body", False),
+    "shirt": ("body", False),
+    "dress": ("body", False),
+    "eyes": ("eye", True),
+    "brows": ("eyelid R", True),
+    "glasses": ("mouth", False),
+    "hair": ("", False),
+    "acc": ("", False),
+}
+SLOT_ORDER = list(SLOTS)
 
 # The composed page: the root (between the feet, on the ground) sits here, in SVG pixels.
 PAGE_W, PAGE_H = 720, 900
@@ -88,6 +108,82 @@ def read_anchors(rig_text):
     return [(cells[0], numbers(cells[1])) for cells in table_rows(rig_text, "anchor")]
 
 
+def table_dicts(text, first_header):
+    """Rows of every markdown table whose header starts with first_header, as header -> cell."""
+    rows, header = [], None
+    for line in text.splitlines():
+        if not line.startswith("|"):
+            header = None
+            continue
+        cells = [c.strip() for c in line.strip().strip("|").split("|")]
+        if cells[0] == first_header:
+            header = cells
+        elif header and not set(cells[0]) <= set("-: "):
+            rows.append(dict(zip(header, cells)))
+    return rows
+
+
+def read_wardrobe(anchors):
+    """Wardrobe items of CATALOGUE.md by file name: slot, pivot (0..1, y up) and root position.
+    The catalogue may add anchors of its own to the rig's."""
+    with open(os.path.join(WARDROBE, "CATALOGUE.md")) as f:
+        text = f.read()
+    where = dict(anchors)
+    where.update((cells[0], numbers(cells[1])) for cells in table_rows(text, "anchor"))
+    items = {}
+    for row in table_dicts(text, "index"):
+        file = row["file"].strip("`")
+        slot = file.split("_")[0]
+        if slot not in SLOTS or row["anchor"] not in where:
+            sys.exit(f"CATALOGUE.md: {file} has an unknown slot or anchor {row['anchor']!r}")
+        ax, ay = where[row["anchor"]]
+        ox, oy = numbers(row["offset"])
+        items[file] = {"slot": slot, "index": int(row["index"]), "size": numbers(row["size"]),
+                       "pivot01": numbers(row["pivot"]), "position": [ax + ox, ay + oy]}
+    return items
+
+
+def wardrobe_mistakes(items):
+    """Catalogue rows that disagree with their drawing, and gaps in a slot's numbering."""
+    mistakes = []
+    for file, item in sorted(items.items()):
+        path = os.path.join(WARDROBE, file)
+        if not os.path.exists(path):
+            mistakes.append(f"{file}: no such drawing")
+            continue
+        if item["size"] != list(svg_size(path)):
+            mistakes.append(f"{file}: CATALOGUE.md says {item['size']}, the drawing is "
+                            f"{svg_size(path)}")
+        if not all(0 <= v <= 1 for v in item["pivot01"]):
+            mistakes.append(f"{file}: the pivot {item['pivot01']} is outside the drawing")
+        if file != f"{item['slot']}_{item['index']:02d}.svg":
+            mistakes.append(f"{file}: listed as number {item['index']}")
+    for slot in SLOTS:
+        numbers_seen = sorted(i["index"] for i in items.values() if i["slot"] == slot)
+        if numbers_seen != list(range(len(numbers_seen))):
+            mistakes.append(f"{slot}: the numbers {numbers_seen} have gaps or repeats")
+    return mistakes
+
+
+def worn_layers(files, items):
+    """The worn items as (slot, path, position, pivot px, mirrored) in draw order."""
+    layers = []
+    for file in files:
+        name = os.path.basename(file)
+        if name not in items:
+            sys.exit(f"{name} is not in CATALOGUE.md")
+        item = items[name]
+        path = os.path.join(WARDROBE, name)
+        w, h = svg_size(path)
+        fx, fy = item["pivot01"]
+        pivot = (fx * w, (1 - fy) * h)
+        x, y = item["position"]
+        layers.append((item["slot"], path, (x, y), pivot, False))
+        if SLOTS[item["slot"]][1]:
+            layers.append((item["slot"], path, (-x, y), pivot, True))
+    return sorted(layers, key=lambda layer: SLOT_ORDER.index(layer[0]))
+
+
 def read_palettes(path):
     palettes = {}
     with open(path) as f:
@@ -133,7 +229,7 @@ def placed(path, prefix, tokens, root_xy, pivot_px, mirrored):
             f'translate({-px:g} {-py:g})">{body}</g>\n')
 
 
-def compose(parts, anchors, tokens, swaps, extras, show_anchors, view):
+def compose(parts, anchors, tokens, swaps, extras, show_anchors, view, worn=()):
     if view:
         left, bottom, right, top = view
         x0, y0, w, h = ROOT_X + left, ROOT_Y - top, right - left, top - bottom
@@ -146,10 +242,19 @@ def compose(parts, anchors, tokens, swaps, extras, show_anchors, view):
         for name, swap in swaps:
             if part["name"].startswith(name):
                 file = swap
+        eyes = [layer for layer in worn if layer[0] == "eyes"]
+        if eyes and part["name"] in ("eye L", "eye R"):
+            file = eyes[0][1]
         if file == "-":
             continue
         out.append(placed(os.path.join(ART, file), f"p{i}_", tokens, part["position"],
                           part["pivot"], part["mirrored"]))
+        for k, (slot, path, xy, pivot, mirrored) in enumerate(worn):
+            if SLOTS[slot][0] == part["name"]:
+                out.append(placed(path, f"w{k}_", tokens, xy, pivot, mirrored))
+    for k, (slot, path, xy, pivot, mirrored) in enumerate(worn):
+        if SLOTS[slot][0] == "":
+            out.append(placed(path, f"w{k}_", tokens, xy, pivot, mirrored))
     for j, (file, xy) in enumerate(extras):
         path = file if os.path.isabs(file) else os.path.join(REPO, file)
         w, h = svg_size(path)
@@ -168,7 +273,10 @@ def main():
     ap.add_argument("--palettes", default="")
     ap.add_argument("--set", action="append", default=[], metavar="PART=FILE")
     ap.add_argument("--add", action="append", default=[], metavar="FILE@X,Y")
+    ap.add_argument("--wear", action="append", default=[], metavar="ITEM.svg")
     ap.add_argument("--anchors", action="store_true")
+    ap.add_argument("--check", action="store_true",
+                    help="only check RIG.md and CATALOGUE.md against the drawings")
     ap.add_argument("--view", help="only this part of the page: left,bottom,right,top in root units")
     ap.add_argument("--tag", default="")
     ap.add_argument("--png")
@@ -191,6 +299,17 @@ def main():
         file, xy = a.rsplit("@", 1)
         extras.append((file, numbers(xy)))
 
+    worn = []
+    if args.wear or args.check:
+        items = read_wardrobe(anchors)
+        mistakes = wardrobe_mistakes(items)
+        if mistakes:
+            sys.exit("CATALOGUE.md does not match the drawings:\n" + "\n".join(mistakes))
+        if args.check:
+            print(f"RIG.md and CATALOGUE.md match their {len(parts)} parts and {len(items)} items")
+            return
+        worn = worn_layers(args.wear, items)
+
     os.makedirs(args.out_dir, exist_ok=True)
     written = []
     for n in chosen:
@@ -199,7 +318,7 @@ def main():
         path = os.path.join(args.out_dir, f"unicorn_{n}{args.tag}.svg")
         with open(path, "w") as f:
             f.write(compose(parts, anchors, palettes[n], swaps, extras, args.anchors,
-                            numbers(args.view) if args.view else None))
+                            numbers(args.view) if args.view else None, worn))
         written.append(path)
     if args.png:
         subprocess.run([args.artsheet, args.png, "--scale", args.scale] + written, check=True)

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
@@ -153,6 +154,9 @@ void buildMotion(eng::Transform& canvas) {
         .addComponent<eng::Animator>()
         ->addState("sway", sway)
         .setDefaultState("sway");
+    // Tapping the flower says hello in a toast, drawn over everything.
+    flower->gameObject().addComponent<eng::Button>()->onClick.addListener(
+        [] { eng::Platform::get().showToast("hello from the flower"); });
 
     auto* bubbles =
         place("Bubbles", canvas, {-880.0f, -460.0f, 0.0f})->addComponent<eng::ParticleSystem>();

@@ -12,9 +12,10 @@ static CommandLineResult parse(std::vector<const char*> args) {
 }
 
 TEST(CommandLineTest, ReadsEveryFlag) {
-    CommandLineResult r = parse({"--data-dir", "/tmp/d", "--headless", "--scene",
-                                 "Living Room Scene", "--seconds", "20", "--screenshot",
-                                 "/tmp/s.png", "--seed", "42", "--offline", "--window", "800x600"});
+    CommandLineResult r =
+        parse({"--data-dir", "/tmp/d", "--headless", "--scene", "Living Room Scene", "--seconds",
+               "20", "--screenshot", "/tmp/s.png", "--seed", "42", "--offline", "--window",
+               "800x600", "--replay", "/tmp/r.replay"});
     ASSERT_TRUE(r.ok) << r.error;
     const LaunchOptions& o = r.options;
     EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -26,6 +27,7 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_TRUE(o.offline);
     EXPECT_EQ(o.windowWidth, 800);
     EXPECT_EQ(o.windowHeight, 600);
+    EXPECT_EQ(o.replayPath, "/tmp/r.replay");
 }
 
 TEST(CommandLineTest, RefusesUnknownFlagsAndBadValues) {

@@ -1,0 +1,171 @@
+#include "tools/monkey/Monkey.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <exception>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/EventSystem.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphic.h"
+#include "game/core/EconomyTable.h"
+#include "game/core/GameConstants.h"
+
+namespace monkey {
+namespace {
+
+using eng::ReplayEvent;
+using eng::Vec2;
+
+constexpr double kLongestFrameSeconds = 5.0;  // a frame slower than this means something hangs
+constexpr uint64_t kCheckEveryFrames = 30;
+
+struct Weights {
+    int tap = 50, longPress = 8, drag = 20, back = 4, burst = 6, wait = 12;
+    int total() const { return tap + longPress + drag + back + burst + wait; }
+};
+
+}  // namespace
+
+Monkey::Monkey(eng::Application& app, uint64_t seed) : app_(app), state_(seed * 2 + 1) {
+    script_.comment = "monkey session, seed " + std::to_string(seed);
+}
+
+uint64_t Monkey::nextRandom() {  // splitmix64: small, fast, the same everywhere
+    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+Vec2 Monkey::somewhereToTouch() {
+    const eng::Camera& camera = eng::Camera::main();
+    float w = float(camera.screenWidth()), h = float(camera.screenHeight());
+    int roll = below(100);
+    if (roll < 5)  // off the screen, as a finger sliding past the edge reports
+        return {float(below(int(w) + 400)) - 200.0f, float(below(2)) ? -50.0f : h + 50.0f};
+    if (roll < 30) return {float(below(int(w))), float(below(int(h)))};
+    std::vector<Vec2> targets;
+    app_.engine().forEachActiveObject([&](eng::GameObject& o) {
+        for (auto* g : o.getComponents<eng::Graphic>()) {
+            if (!g->enabled() || !g->raycastTarget) continue;
+            eng::Rect r = g->localRect();
+            Vec2 centre = o.transform().localToWorld().apply({r.x + r.w / 2, r.y + r.h / 2});
+            targets.push_back(camera.worldToScreenPoint({centre.x, centre.y, 0.0f}).xy());
+        }
+    });
+    if (targets.empty()) return {w / 2, h / 2};
+    Vec2 at = targets[size_t(below(int(targets.size())))];
+    return {at.x + float(below(41) - 20), at.y + float(below(41) - 20)};
+}
+
+void Monkey::tap(Vec2 at, uint64_t holdFrames) {
+    uint64_t f = app_.frame();
+    script_.add(f, ReplayEvent::Kind::Down, at);
+    script_.add(f + holdFrames, ReplayEvent::Kind::Up, at);
+    plannedUntil_ = f + holdFrames + 1;
+}
+
+void Monkey::drag(Vec2 from, Vec2 to, int steps) {
+    uint64_t f = app_.frame();
+    script_.add(f, ReplayEvent::Kind::Down, from);
+    for (int i = 1; i <= steps; ++i)
+        script_.add(f + uint64_t(i), ReplayEvent::Kind::Move,
+                    from + (to - from) * (float(i) / float(steps)));
+    script_.add(f + uint64_t(steps) + 1, ReplayEvent::Kind::Up, to);
+    plannedUntil_ = f + uint64_t(steps) + 2;
+}
+
+void Monkey::planNextAction() {
+    Weights w;
+    int roll = below(w.total());
+    uint64_t f = app_.frame();
+    if ((roll -= w.tap) < 0) return tap(somewhereToTouch(), 1 + uint64_t(below(3)));
+    if ((roll -= w.longPress) < 0) return tap(somewhereToTouch(), 30 + uint64_t(below(60)));
+    if ((roll -= w.drag) < 0) return drag(somewhereToTouch(), somewhereToTouch(), 4 + below(30));
+    if ((roll -= w.back) < 0) {
+        script_.add(f, ReplayEvent::Kind::Back);
+        plannedUntil_ = f + 1;
+        return;
+    }
+    if ((roll -= w.burst) < 0) {
+        int taps = 5 + below(16);
+        for (int i = 0; i < taps; ++i) {  // two fingers' worth of taps a frame
+            Vec2 at = somewhereToTouch();
+            script_.add(f + uint64_t(i / 2), ReplayEvent::Kind::Down, at);
+            script_.add(f + uint64_t(i / 2), ReplayEvent::Kind::Up, at);
+        }
+        plannedUntil_ = f + uint64_t(taps / 2) + 1;
+        return;
+    }
+    plannedUntil_ = f + 30 + uint64_t(below(90));  // the child watches for a moment
+}
+
+bool Monkey::runPlanned(uint64_t extraFrames) {
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    while (app_.frame() < plannedUntil_ + extraFrames) {
+        script_.feed(app_.frame(), *app_.events());
+        Uint64 started = SDL_GetPerformanceCounter();
+        try {
+            if (!app_.step()) {
+                if (!eng::Platform::get().quitRequested()) {
+                    report_.fault = "the game stopped running frames";
+                    return false;
+                }
+                // The child found the exit button; the next session picks up from the save.
+                eng::Platform::get().resetQuitRequest();
+            }
+        } catch (const std::exception& e) {
+            report_.fault = std::string("an exception escaped the main loop: ") + e.what();
+        } catch (...) {
+            report_.fault = "an unknown exception escaped the main loop";
+        }
+        double took = double(SDL_GetPerformanceCounter() - started) / frequency;
+        if (took > kLongestFrameSeconds)
+            report_.fault =
+                "frame " + std::to_string(app_.frame()) + " took " + std::to_string(took) + " s";
+        if (eng::Scene* scene = app_.engine().scenes().activeScene())
+            report_.scenesVisited.insert(scene->name());
+        if (report_.fault.empty() && app_.frame() % kCheckEveryFrames == 0)
+            report_.fault = checkInvariants();
+        if (!report_.fault.empty()) return false;
+    }
+    return true;
+}
+
+std::string Monkey::checkInvariants() const {
+    namespace C = game::GameConstants;
+    eng::PreferenceStore& store = eng::PreferenceStore::current();
+    std::string fault;
+#define MONKEY_CHECK_COUNT(property, subtract, key, parameter)     \
+    if (fault.empty() && store.getInt(std::string(C::key), 0) < 0) \
+        fault = std::string(#property) + " fell below zero (" +    \
+                std::to_string(store.getInt(std::string(C::key), 0)) + ")";
+    GAME_ECONOMY_COUNTS(MONKEY_CHECK_COUNT)
+#undef MONKEY_CHECK_COUNT
+#define MONKEY_CHECK_METER(property, subtract, key)                                 \
+    if (fault.empty() && !std::isfinite(store.getFloat(std::string(C::key), 0.0f))) \
+        fault = std::string(#property) + " is not a number";
+    GAME_ECONOMY_METERS(MONKEY_CHECK_METER)
+#undef MONKEY_CHECK_METER
+    return fault;
+}
+
+MonkeyReport Monkey::run(uint64_t events) {
+    for (uint64_t i = 0; i < events && report_.ok(); ++i) {
+        planNextAction();
+        if (!runPlanned(uint64_t(below(20)))) break;
+        ++report_.events;
+    }
+    if (report_.ok()) report_.fault = checkInvariants();
+    report_.frames = app_.frame();
+    script_.endFrame = app_.frame() + 1;
+    return report_;
+}
+
+}  // namespace monkey

@@ -1,0 +1,51 @@
+#pragma once
+// Plays the real game the way a small child does: taps everywhere (mostly on things that take a
+// touch, sometimes on nothing or off the screen), long presses, drags, bursts of taps and the back
+// key, at random moments, wandering wherever the buttons lead. Everything it does is recorded as
+// a replay script, so a fault found with a seed can be played again with `velvetmane --replay`.
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include "engine/app/ReplayScript.h"
+
+namespace eng {
+class Application;
+}
+
+namespace monkey {
+
+struct MonkeyReport {
+    uint64_t events = 0, frames = 0;
+    std::set<std::string> scenesVisited;
+    std::string fault;  // empty when every check held
+    bool ok() const { return fault.empty(); }
+};
+
+class Monkey {
+  public:
+    Monkey(eng::Application& app, uint64_t seed);
+    /// Runs events actions (each a few frames), checking the game as it goes.
+    MonkeyReport run(uint64_t events);
+    const eng::ReplayScript& script() const { return script_; }
+
+  private:
+    void planNextAction();
+    eng::Vec2 somewhereToTouch();
+    void tap(eng::Vec2 at, uint64_t holdFrames);
+    void drag(eng::Vec2 from, eng::Vec2 to, int steps);
+    /// Runs frames until the planned input is used up; false when a check fails.
+    bool runPlanned(uint64_t extraFrames);
+    std::string checkInvariants() const;
+
+    eng::Application& app_;
+    uint64_t state_;
+    eng::ReplayScript script_;
+    uint64_t plannedUntil_ = 0;
+    MonkeyReport report_;
+
+    uint64_t nextRandom();
+    int below(int n) { return int(nextRandom() % uint64_t(n)); }
+};
+
+}  // namespace monkey

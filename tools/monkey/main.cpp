@@ -1,0 +1,65 @@
+// The monkey runner: plays the real game headless on a fresh data folder with random child-like
+// input and checks it survives.  velvetmane-monkey [--seed N] [--events N] [--script FILE]
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "game/GameScenes.h"
+#include "tools/monkey/Monkey.h"
+
+int main(int argc, char** argv) {
+    uint64_t seed = 1, events = 5000;
+    std::string scriptPath;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        std::string flag = argv[i], value = argv[i + 1];
+        if (flag == "--seed")
+            seed = std::strtoull(value.c_str(), nullptr, 10);
+        else if (flag == "--events")
+            events = std::strtoull(value.c_str(), nullptr, 10);
+        else if (flag == "--script")
+            scriptPath = value;
+        else {
+            std::fprintf(stderr,
+                         "usage: velvetmane-monkey [--seed N] [--events N] [--script FILE]\n");
+            return 2;
+        }
+    }
+    namespace fs = std::filesystem;
+    fs::path dataDir = fs::temp_directory_path() / ("velvetmane-monkey-" + std::to_string(seed));
+    fs::remove_all(dataDir);
+    if (scriptPath.empty())
+        scriptPath =
+            (fs::temp_directory_path() / ("monkey-" + std::to_string(seed) + ".replay")).string();
+
+    eng::LaunchOptions options;
+    options.headless = true;
+    options.seed = seed;
+    options.dataDir = dataDir.string();
+    eng::Application app(options);
+    if (!app.open(game::kGameName)) return 1;
+    game::registerScenes(app.engine().scenes());
+    if (!app.begin(game::firstSceneName())) return 1;
+    monkey::Monkey monkey(app, seed);
+    monkey::MonkeyReport report = monkey.run(events);
+    app.finish();
+
+    std::string scenes;
+    for (const std::string& s : report.scenesVisited) scenes += (scenes.empty() ? "" : ", ") + s;
+    std::printf("monkey seed %llu: %llu events, %llu frames (%.0f s of play), scenes: %s\n",
+                static_cast<unsigned long long>(seed),
+                static_cast<unsigned long long>(report.events),
+                static_cast<unsigned long long>(report.frames), double(report.frames) / 60.0,
+                scenes.c_str());
+    if (report.ok()) {
+        std::printf("monkey: every check held\n");
+        return 0;
+    }
+    monkey.script().save(scriptPath);
+    std::printf(
+        "monkey: FAULT with seed %llu: %s\nreplay: velvetmane --headless --seed %llu --replay %s\n",
+        static_cast<unsigned long long>(seed), report.fault.c_str(),
+        static_cast<unsigned long long>(seed), scriptPath.c_str());
+    return 1;
+}
