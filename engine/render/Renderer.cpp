@@ -72,6 +72,9 @@ Renderer::Renderer(int widthPx, int heightPx) {
 
 void Renderer::setUp() {
     toPixel_ = worldToPixel();
+    SDL_RendererInfo info{};
+    software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (renderer_)
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     else
@@ -206,7 +209,63 @@ void Renderer::drawFan(SDL_Texture* texture, const Affine& toPixel, Rect local,
         indices[3 * (i - 1) + 1] = i;
         indices[3 * (i - 1) + 2] = i + 1;
     }
+    if (software_ && texture && needsSplitting(vertices, count)) {
+        drawSplit(texture, vertices, indices, 3 * (count - 2));
+        return;
+    }
     SDL_RenderGeometry(renderer_, texture, vertices, count, indices, 3 * (count - 2));
+}
+
+namespace {
+// The software renderer's textured triangles fail (and can crash) when a turned triangle is
+// large; below this size on screen they are drawn right.
+constexpr float kLargestSoftwareTriangle = 256.0f;
+constexpr int kMostSplits = 5;
+
+float extent(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    float x0 = std::min({a.position.x, b.position.x, c.position.x});
+    float x1 = std::max({a.position.x, b.position.x, c.position.x});
+    float y0 = std::min({a.position.y, b.position.y, c.position.y});
+    float y1 = std::max({a.position.y, b.position.y, c.position.y});
+    return std::max(x1 - x0, y1 - y0);
+}
+
+SDL_Vertex midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    SDL_Vertex m = a;
+    m.position = {(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f};
+    m.tex_coord = {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f};
+    return m;
+}
+}  // namespace
+
+bool Renderer::needsSplitting(const SDL_Vertex* v, int count) const {
+    // An upright rectangle takes the renderer's fast path, which is right at any size.
+    bool upright = count == 4 && v[0].position.y == v[1].position.y &&
+                   v[1].position.x == v[2].position.x && v[2].position.y == v[3].position.y;
+    if (upright) return false;
+    for (int i = 1; i + 1 < count; ++i)
+        if (extent(v[0], v[i], v[i + 1]) > kLargestSoftwareTriangle) return true;
+    return false;
+}
+
+void Renderer::drawSplit(SDL_Texture* texture, const SDL_Vertex* vertices, const int* indices,
+                         int indexCount) {
+    split_.clear();
+    auto divide = [this](auto&& self, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                         int depth) -> void {
+        if (depth == kMostSplits || extent(a, b, c) <= kLargestSoftwareTriangle) {
+            split_.insert(split_.end(), {a, b, c});
+            return;
+        }
+        SDL_Vertex ab = midpoint(a, b), bc = midpoint(b, c), ca = midpoint(c, a);
+        self(self, a, ab, ca, depth + 1);
+        self(self, ab, b, bc, depth + 1);
+        self(self, ca, bc, c, depth + 1);
+        self(self, ab, bc, ca, depth + 1);
+    };
+    for (int i = 0; i + 2 < indexCount; i += 3)
+        divide(divide, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], 0);
+    SDL_RenderGeometry(renderer_, texture, split_.data(), int(split_.size()), nullptr, 0);
 }
 
 void Renderer::drawSprite(const Sprite& sprite, const Affine& toWorld, Vec2 size, Vec2 pivot,

@@ -93,6 +93,9 @@ class Renderer : public Subsystem {
     void drawFrame();
     void drawScene(Scene* scene);
     void drawObject(GameObject& object, const Affine& parentToWorld, const SDL_Rect& clip);
+    bool needsSplitting(const SDL_Vertex* vertices, int count) const;
+    void drawSplit(SDL_Texture* texture, const SDL_Vertex* vertices, const int* indices,
+                   int indexCount);
     void drawFan(SDL_Texture* texture, const Affine& toPixel, Rect local, const Vec2* fractions,
                  int count, Color color);
 
@@ -101,6 +104,8 @@ class Renderer : public Subsystem {
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextCache> texts_;
     Affine toPixel_;
+    bool software_ = false;          // drawing on the CPU: large turned triangles are split
+    std::vector<SDL_Vertex> split_;  // reused for split triangles, so drawing does not allocate
     const GameObject* drawing_ = nullptr;  // the object the frame walk is at
     Affine drawingToWorld_;
     std::map<int, std::function<void(Renderer&)>> overlays_;

@@ -5,6 +5,7 @@
 #include "engine/render/Image.h"
 #include "game/character/UnicornRig.h"
 #include "game/framework/GameManager.h"
+#include "game/scenes/DailyRewardBuilder.h"
 #include "game/scenes/HudBuilder.h"
 #include "game/scenes/PersistentObjects.h"
 
@@ -19,8 +20,10 @@ void buildLivingRoomScene(eng::Scene&) {
     image->sprite = eng::Sprite::load("art/rooms/living/background.svg");
     image->setNativeSize();
     image->raycastTarget = false;
-    setUpRoomManager(*eng::GameObject::create("Game Manager")->addComponent<GameManager>(),
-                     buildHud(room), room->transform(), {0.0f, -440.0f, 0.0f});
+    UiManager* hud = buildHud(room);
+    setUpRoomManager(*eng::GameObject::create("Game Manager")->addComponent<GameManager>(), hud,
+                     room->transform(), {0.0f, -440.0f, 0.0f});
+    buildDailyReward(room->transform(), *hud);
 }
 
 }  // namespace game
