@@ -1,5 +1,6 @@
 #include "game/GameScenes.h"
 
+#include "game/core/AnalyticsService.h"
 #include "game/core/GameConstants.h"
 #include "game/scenes/LivingRoomScene.h"
 #include "game/scenes/MainMenuScene.h"
@@ -13,6 +14,10 @@ void registerScenes(eng::SceneManager& scenes) {
     scenes.registerScene(kSplashSceneName, buildSplashScene);
     scenes.registerScene(std::string(GameConstants::Main_Menu_SN), buildMainMenuScene);
     scenes.registerScene(std::string(GameConstants::Living_Room_SN), buildLivingRoomScene);
+}
+
+void openServices(const std::string& dataDir) {
+    AnalyticsService::get().setDataDir(dataDir);
 }
 
 std::string firstSceneName() {

@@ -10,6 +10,8 @@ inline constexpr const char* kGameName = "Velvetmane";
 
 /// Registers the builder of every scene.
 void registerScenes(eng::SceneManager& scenes);
+/// Starts the game's services that keep files in the data folder (the analytics log).
+void openServices(const std::string& dataDir);
 /// The scene the game opens with.
 std::string firstSceneName();
 

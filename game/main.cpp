@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     }
     eng::Application app(cli.options);
     if (!app.open(game::kGameName)) return 1;
+    game::openServices(app.dataDir());
     game::registerScenes(app.engine().scenes());
     std::string first = cli.options.scene.empty() ? game::firstSceneName() : cli.options.scene;
     if (!app.engine().scenes().hasScene(first)) {

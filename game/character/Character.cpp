@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/tween/Tween.h"
+#include "game/character/PaletteTable.h"
+#include "game/character/WardrobeCatalogue.h"
 #include "game/core/GameConstants.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/ListEntry.h"
@@ -92,6 +94,30 @@ eng::Random& random() {
 
 }  // namespace
 
+void Character::wear(const ImageRef& image, const eng::Sprite& sprite) {
+    // Pieces that are hair take the unicorn's own mane colours.
+    const eng::SpriteAsset* asset = sprite.asset();
+    if (asset && asset->tokens.empty() && asset->svgText.find("{{") != std::string::npos) {
+        static const PaletteTable palettes = PaletteTable::load();
+        eng::Sprite coloured =
+            eng::Sprite::load(sprite.path(), palettes.tokens(currentCharacterNumber()));
+        show(image, &coloured);
+    } else {
+        show(image, &sprite);
+    }
+    const WardrobeCatalogue::Placement* place = WardrobeCatalogue::placementOf(sprite.path());
+    eng::Transform* parent = image ? image->transform().parent() : nullptr;
+    if (!place || !parent) return;
+    // The catalogue pins each piece to a point of the unicorn; the left copy of a mirrored
+    // piece is pinned to the mirrored point.
+    eng::Transform& piece = image->transform();
+    bool mirrored = piece.lossyScale().x * transform().lossyScale().x < 0.0f;
+    eng::Vec3 pin{mirrored ? -place->pinnedAt.x : place->pinnedAt.x, place->pinnedAt.y, 0.0f};
+    eng::Vec3 local = parent->inverseTransformPoint(transform().transformPoint(pin));
+    piece.setLocalPosition({local.x, local.y, piece.localPosition().z});
+    image->pivot = place->pivot;
+}
+
 void Character::show(const ImageRef& image, const eng::Sprite* sprite) {
     if (!image) return;
     // A piece whose drawing has not landed yet (logged by the sprite) stays off the unicorn
@@ -166,7 +192,7 @@ void Character::setState(int animationId) {
 
 void Character::assignDressToCharacter(const eng::Sprite& dressSprite) {
     if (shirt) shirt->transform().setSiblingIndex(4);
-    show(dress, &dressSprite);
+    wear(dress, dressSprite);
 }
 
 void Character::removeDress() {
@@ -175,7 +201,7 @@ void Character::removeDress() {
 
 void Character::assignShirtToCharacter(const eng::Sprite& shirtSprite) {
     if (shirt) shirt->transform().setSiblingIndex(3);
-    show(shirt, &shirtSprite);
+    wear(shirt, shirtSprite);
 }
 
 void Character::removeShirt() {
@@ -183,7 +209,7 @@ void Character::removeShirt() {
 }
 
 void Character::assignPentToCharacter(const eng::Sprite& pentSprite) {
-    show(pent, &pentSprite);
+    wear(pent, pentSprite);
 }
 
 void Character::removePant() {
@@ -191,7 +217,7 @@ void Character::removePant() {
 }
 
 void Character::assignGlassesToCharacter(const eng::Sprite& glassesSprite) {
-    show(glasses, &glassesSprite);
+    wear(glasses, glassesSprite);
 }
 
 void Character::removeGlasses() {
@@ -199,7 +225,7 @@ void Character::removeGlasses() {
 }
 
 void Character::assignAssesoriesToCharacter(const eng::Sprite& assesoriesSprite) {
-    show(assesories, &assesoriesSprite);
+    wear(assesories, assesoriesSprite);
 }
 
 void Character::removeAssesories() {
@@ -207,7 +233,7 @@ void Character::removeAssesories() {
 }
 
 void Character::assignHairsToCharacter(const eng::Sprite& hairsSprite) {
-    show(hairs, &hairsSprite);
+    wear(hairs, hairsSprite);
 }
 
 void Character::removeHairs() {
@@ -215,7 +241,7 @@ void Character::removeHairs() {
 }
 
 void Character::assignWingsToCharacter(const eng::Sprite& wingsSprite) {
-    for (auto& wing : wings) show(wing, &wingsSprite);
+    for (auto& wing : wings) wear(wing, wingsSprite);
 }
 
 void Character::removeWings() {
@@ -223,7 +249,7 @@ void Character::removeWings() {
 }
 
 void Character::assignEyeBrowsToCharacter(const eng::Sprite& eyeBrowsSprite) {
-    for (auto& brow : eyeBrows) show(brow, &eyeBrowsSprite);
+    for (auto& brow : eyeBrows) wear(brow, eyeBrowsSprite);
 }
 
 void Character::removeEyeBrows() {
@@ -241,7 +267,7 @@ void Character::removeEyeBrows() {
 }
 
 void Character::assignEyesToCharacter(const eng::Sprite& eyesSprite) {
-    for (auto& eye : eyes) show(eye, &eyesSprite);
+    for (auto& eye : eyes) wear(eye, eyesSprite);
 }
 
 void Character::removeEyeBalls() {

@@ -158,6 +158,8 @@ class Character : public eng::Component, public eng::IPointerClickHandler {
     void setEyeSheds(const eng::Sprite* left, const eng::Sprite* right);
     void playRandomStateOf(const std::vector<int>& ids, const char* what);
     static void show(const ImageRef& image, const eng::Sprite* sprite);
+    /// Shows a wardrobe piece where the catalogue pins it.
+    void wear(const ImageRef& image, const eng::Sprite& sprite);
     static void hide(const ImageRef& image);
 };
 

@@ -4,6 +4,7 @@
 // Files are art/wardrobe/<prefix>_NN.svg (dress_00.svg ...); a drawing that is not there yet is
 // logged once and shows as a placeholder, so the lists keep their length and order.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/render/Sprite.h"
@@ -30,6 +31,15 @@ class WardrobeCatalogue {
     }
     /// The file of one piece: "art/wardrobe/dress_03.svg".
     static std::string path(WardrobeSlot slot, int index);
+
+    /// Where a piece hangs: its pivot (0..1, y up) and the point of the unicorn it is pinned to
+    /// (its anchor plus its offset, in the unicorn's own canvas units, feet at the origin).
+    struct Placement {
+        eng::Vec2 pivot;
+        eng::Vec2 pinnedAt;
+    };
+    /// The placement the catalogue gives a drawing, or null for one it does not list.
+    static const Placement* placementOf(const std::string& spritePath);
 
   private:
     std::array<std::vector<eng::Sprite>, kWardrobeSlotCount> sprites_;

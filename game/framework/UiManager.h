@@ -20,6 +20,7 @@
 namespace game {
 
 class GameManager;
+class RewardedAdAdapter;
 
 class UiManager : public eng::Component {
   public:
@@ -122,6 +123,8 @@ class UiManager : public eng::Component {
     void giveStarsFromCameraScene();
     void tutorialOfCollectStars();
     void showMoreStarsWatchVideo();
+    /// Opens the watch-video dialog; its button asks the adapter for a video.
+    void openWatchAdDialogue(RewardedAdAdapter& rewardedAdAdapter);
     void closeWatchVideoDialogue();
     void makeMakeUIShownAfterWatchVideo();
     void dontmakeMakeUIShownAfterWatchVideo();

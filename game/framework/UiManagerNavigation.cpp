@@ -8,6 +8,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/tween/Tween.h"
+#include "game/core/AnalyticsService.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/UiManager.h"
 
@@ -55,7 +56,7 @@ const SceneEvents kSceneEvents[] = {
 };
 
 void sendDesignEvent(const std::string& text) {
-    if (!text.empty()) SDL_Log("design event %s", text.c_str());
+    if (!text.empty()) AnalyticsService::get().sendDesignEvent(text);
 }
 
 eng::GameObject* parentObject(eng::GameObject* object) {

@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/EconomyHandler.h"
 #include "game/framework/UiManager.h"
+#include "game/services/RewardedAdAdapter.h"
 
 namespace game {
 namespace {
@@ -149,6 +150,17 @@ void UiManager::tutorialOfCollectStars() {
 
 void UiManager::showMoreStarsWatchVideo() {
     showDialogue(moreStarsWatchVideo.get());
+}
+
+void UiManager::openWatchAdDialogue(RewardedAdAdapter& rewardedAdAdapter) {
+    if (watchVideoButton) {
+        watchVideoButton->onClick.removeAllListeners();
+        watchVideoButton->onClick.addListener(
+            [adapter = eng::Ref<RewardedAdAdapter>(&rewardedAdAdapter)] {
+                if (adapter) adapter->CallRewardedAd();
+            });
+    }
+    showDialogue(watchVideoDialogue.get());
 }
 
 void UiManager::makeMakeUIShownAfterWatchVideo() {

@@ -16,6 +16,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "game/framework/NeedRingTint.h"
 #include "game/framework/UiManager.h"
+#include "game/services/RewardedAdAdapter.h"
 
 namespace game {
 namespace {
@@ -43,6 +44,7 @@ constexpr Vec3 kStarGatherPoints[] = {{-210.0f, 30.0f, 0.0f},
                                       {105.0f, 90.0f, 0.0f},
                                       {210.0f, 30.0f, 0.0f}};
 const Color kBackdrop = Color::hex(0x2E1F30, 0.6f);
+constexpr int kStarsForAVideo = 20;  // what watching a whole video pays when stars run short
 
 GameObject* child(const char* name, eng::Transform& parent, Vec3 at = {}) {
     GameObject* o = GameObject::create(name, &parent);
@@ -276,8 +278,16 @@ void buildVideoDialogs(UiManager& hud, eng::Transform& root) {
     });
     picture("Star", more->transform(), {0.0f, 110.0f, 0.0f}, "art/hud/star.svg")->size = {180.0f,
                                                                                           180.0f};
-    button(picture("Watch Video", more->transform(), {0.0f, -120.0f, 0.0f},
-                   "art/hud/exit_continue.svg"));
+    Image* video = picture("Watch Video", more->transform(), {0.0f, -120.0f, 0.0f},
+                           "art/hud/exit_continue.svg");
+    auto* adapter = video->gameObject().addComponent<RewardedAdAdapter>();
+    adapter->PlacementName = "MoreStars";
+    button(video)->onClick.addListener([ask = eng::Ref<RewardedAdAdapter>(adapter)] {
+        if (ask) ask->CallRewardedAd();
+    });
+    adapter->OnRewardComplete.addListener([target = eng::Ref<UiManager>(&hud)] {
+        if (target) target->closeAddCoinsWatchVideoDialogue(kStarsForAVideo);
+    });
     hud.moreStarsWatchVideo = more;
 }
 

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     options.dataDir = dataDir.string();
     eng::Application app(options);
     if (!app.open(game::kGameName)) return 1;
+    game::openServices(app.dataDir());
     game::registerScenes(app.engine().scenes());
     if (!app.begin(game::firstSceneName())) return 1;
     monkey::Monkey monkey(app, seed);

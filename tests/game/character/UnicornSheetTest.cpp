@@ -82,11 +82,16 @@ TEST_F(UnicornSheetTest, TwoUnicornsInSeveralWardrobePieces) {
         {{GC::IsSelectedCharacterDress, GC::selectedCharacterDressIs, 2},
          {GC::IsSelectedCharacterEyes, GC::selectedCharacterEyesIs, 1},
          {GC::IsSelectedCharacterEyeBrows, GC::selectedCharacterEyeBrowsIs, 0},
-         {GC::IsSelectedCharacterGlasses, GC::selectedCharacterGlassesIs, 2}},
+         {GC::IsSelectedCharacterGlasses, GC::selectedCharacterGlassesIs, 2},
+         {GC::IsSelectedCharacterHairs, GC::selectedCharacterHairsIs, 0},
+         {GC::IsSelectedCharacterWings, GC::selectedCharacterWingsIs, 2},
+         {GC::IsSelectedCharacterAssesories, GC::selectedCharacterAssesoriesIs, 1}},
         {{GC::IsSelectedCharacterShirt, GC::selectedCharacterShirtIs, 1},
          {GC::IsSelectedCharacterPant, GC::selectedCharacterPantIs, 0},
          {GC::IsSelectedCharacterEyes, GC::selectedCharacterEyesIs, 0},
-         {GC::IsSelectedCharacterEyeBrows, GC::selectedCharacterEyeBrowsIs, 6}},
+         {GC::IsSelectedCharacterEyeBrows, GC::selectedCharacterEyeBrowsIs, 6},
+         {GC::IsSelectedCharacterHairs, GC::selectedCharacterHairsIs, 9},
+         {GC::IsSelectedCharacterAssesories, GC::selectedCharacterAssesoriesIs, 9}},
     };
     const int characters[] = {8, 3};
     for (int i = 0; i < 2; ++i) {

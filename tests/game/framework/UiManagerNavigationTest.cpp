@@ -1,6 +1,7 @@
 // Scene changes, the exit dialog and the first-play pointer, played through the HUD.
 #include "engine/input/EventSystem.h"
 #include "engine/platform/Platform.h"
+#include "game/core/AnalyticsService.h"
 #include "support/Pointer.h"
 #include "tests/game/framework/HudFixture.h"
 
@@ -124,6 +125,32 @@ TEST_F(UiManagerNavigationTest, TheStarTrailPointsOnlyDuringTheFirstPlay) {
     store.setInt(std::string(C::isAllTutorialRun), 1);
     hud->activeTrailOnPosition(hud->tubIcon->transform(), 0.7f);
     EXPECT_FALSE(hud->starTrailTutorial->activeSelf());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(UiManagerNavigationTest, ASceneChangeSendsTheLeaveAndEnterEvents) {
+    AnalyticsService::get().resetForTests();
+    AnalyticsService::get().start();
+    engine->scenes().registerScene(std::string(C::Living_Room_SN), [this](eng::Scene&) {
+        ensurePersistentObjects();
+        hud = buildHud(nullptr);
+    });
+    engine->scenes().registerScene(std::string(C::Kitchen_SN), [](eng::Scene&) {});
+    engine->scenes().loadScene(std::string(C::Living_Room_SN));
+    frames(2);
+    size_t before = AnalyticsService::get().sentEvents().size();
+    hud->clickOnNextButton(std::string(C::Kitchen_SN));
+    frames(1);
+    const auto& sent = AnalyticsService::get().sentEvents();
+    ASSERT_EQ(sent.size(), before + 2);
+    EXPECT_EQ(sent[before], "Velvetmane_V0.6:LivingRoom:End");
+    EXPECT_EQ(sent[before + 1], "Velvetmane_V0.6:Kitchen:Start");
+    AnalyticsService::get().resetForTests();
 }
 
 }  // namespace
