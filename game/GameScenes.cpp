@@ -3,12 +3,16 @@
 #include "game/core/AnalyticsService.h"
 #include "game/core/GameConstants.h"
 #include "game/scenes/LivingRoomScene.h"
+#include "game/scenes/MainMenuScene.h"
+#include "game/scenes/SplashScene.h"
 #include "tools/sampler/EngineSampler.h"
 
 namespace game {
 
 void registerScenes(eng::SceneManager& scenes) {
     scenes.registerScene(sampler::kSceneName, sampler::buildEngineSampler);
+    scenes.registerScene(kSplashSceneName, buildSplashScene);
+    scenes.registerScene(std::string(GameConstants::Main_Menu_SN), buildMainMenuScene);
     scenes.registerScene(std::string(GameConstants::Living_Room_SN), buildLivingRoomScene);
 }
 
@@ -17,7 +21,7 @@ void openServices(const std::string& dataDir) {
 }
 
 std::string firstSceneName() {
-    return sampler::kSceneName;
+    return kSplashSceneName;
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/render/Text.h"
 #include "game/GameScenes.h"
 #include "tools/monkey/Monkey.h"
+#include "tools/sampler/EngineSampler.h"
 
 namespace monkey {
 namespace {
@@ -58,6 +59,7 @@ TEST_F(MonkeyTest, ThousandsOfChildLikeEventsBreakNothing) {
 }
 
 TEST_F(MonkeyTest, ItsScriptReplaysTheSameSession) {
+    // The sampler counts the taps that land in a text, so the two sessions can be compared.
     std::string played, replayed;
     fs::create_directories(dir);
     std::string scriptPath = (dir / "session.replay").string();
@@ -65,7 +67,7 @@ TEST_F(MonkeyTest, ItsScriptReplaysTheSameSession) {
         eng::Application app(options("first"));
         ASSERT_TRUE(app.open("VelvetmaneTest"));
         game::registerScenes(app.engine().scenes());
-        ASSERT_TRUE(app.begin(game::firstSceneName()));
+        ASSERT_TRUE(app.begin(sampler::kSceneName));
         Monkey monkey(app, 11);
         ASSERT_TRUE(monkey.run(300).ok());
         played = textsOf(app);
@@ -76,7 +78,7 @@ TEST_F(MonkeyTest, ItsScriptReplaysTheSameSession) {
     eng::Application app(o);
     ASSERT_TRUE(app.open("VelvetmaneTest"));
     game::registerScenes(app.engine().scenes());
-    ASSERT_TRUE(app.begin(game::firstSceneName()));
+    ASSERT_TRUE(app.begin(sampler::kSceneName));
     while (app.step()) {
     }
     replayed = textsOf(app);

@@ -1,0 +1,19 @@
+#pragma once
+// The last stretch of leaving the splash or the menu: the next scene loads in the background
+// behind a loading screen and comes only a second after it is nearly ready, so the child sees the
+// bar full instead of a flash.
+#include <functional>
+#include <memory>
+
+#include "engine/core/SceneManager.h"
+#include "engine/render/Image.h"
+#include "engine/routine/Routine.h"
+
+namespace game {
+
+/// Holds the load's activation back; every frame the fill (when given) shows the load progress
+/// 0..1; once the progress reaches 0.8, whenReady runs and 1 s later the scene may activate.
+eng::Routine heldSceneLoad(std::shared_ptr<eng::AsyncOperation> loading, eng::Ref<eng::Image> fill,
+                           std::function<void()> whenReady = {});
+
+}  // namespace game
