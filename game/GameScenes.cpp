@@ -2,6 +2,7 @@
 
 #include "game/core/AnalyticsService.h"
 #include "game/core/GameConstants.h"
+#include "game/scenes/CharacterSelectionScene.h"
 #include "game/scenes/LivingRoomScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/SplashScene.h"
@@ -14,6 +15,8 @@ void registerScenes(eng::SceneManager& scenes) {
     scenes.registerScene(kSplashSceneName, buildSplashScene);
     scenes.registerScene(std::string(GameConstants::Main_Menu_SN), buildMainMenuScene);
     scenes.registerScene(std::string(GameConstants::Living_Room_SN), buildLivingRoomScene);
+    scenes.registerScene(std::string(GameConstants::character_Selection_SN),
+                         buildCharacterSelectionScene);
 }
 
 void openServices(const std::string& dataDir) {
