@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/AnalyticsService.h"
 #include "game/framework/GameManager.h"
+#include "game/framework/HeldSceneLoad.h"
 #include "game/framework/UiManager.h"
 
 namespace game {
@@ -17,8 +18,6 @@ namespace {
 
 namespace C = GameConstants;
 
-constexpr float kActivateAt = 0.8f;  // load progress after which the next scene may come
-constexpr float kActivateAfter = 1.0f;
 constexpr float kDialogPopScale = 1.1f, kDialogGoneScale = 0.3f, kDialogStepSeconds = 0.3f;
 constexpr float kShowMainUIAfter = 0.4f;
 constexpr float kHandSlideSeconds = 1.0f;
@@ -100,13 +99,7 @@ eng::Routine UiManager::loadScene(std::string name) {
         setActive(mainParent, true);
         co_return;
     }
-    loading->allowSceneActivation = false;
-    for (;;) {
-        if (loadingImage) loadingImage->fillAmount = loading->progress();
-        if (loading->progress() >= kActivateAt) break;
-        co_await eng::nextFrame();
-    }
-    invoke([loading] { loading->allowSceneActivation = true; }, kActivateAfter, "ActivateScene");
+    co_await heldSceneLoad(loading, loadingImage);
 }
 
 void UiManager::clickOnBuble() {

@@ -11,7 +11,7 @@
 #include "game/core/AnalyticsService.h"
 #include "game/core/GameConstants.h"
 #include "game/framework/UiManager.h"
-#include "game/frontend/HeldSceneLoad.h"
+#include "game/framework/HeldSceneLoad.h"
 #include "game/services/AdsManager.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameConstants.h"
-#include "game/frontend/HeldSceneLoad.h"
+#include "game/framework/HeldSceneLoad.h"
 
 namespace game {
 namespace {

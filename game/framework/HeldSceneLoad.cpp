@@ -1,4 +1,4 @@
-#include "game/frontend/HeldSceneLoad.h"
+#include "game/framework/HeldSceneLoad.h"
 
 namespace game {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// The last stretch of leaving the splash or the menu: the next scene loads in the background
+// The last stretch of leaving a scene (the splash, the menu, any room): the next scene loads in the background
 // behind a loading screen and comes only a second after it is nearly ready, so the child sees the
 // bar full instead of a flash.
 #include <functional>
