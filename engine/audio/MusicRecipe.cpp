@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/Pitch.h"
+#include "engine/audio/RecipeLevels.h"
 #include "engine/audio/RecipeReader.h"
 
 namespace eng {
@@ -129,13 +130,8 @@ MusicRecipe MusicRecipe::parse(const std::string& text, const std::string& sourc
                 next.bass_ = readPart({false, Wave::Triangle, 0.25f, 3}, false);
             else if (first == "echo") {
                 next.echoBeats_ = r.number("echo delay beats", 0.125, 8.0);
-                next.echo_.feedback = float(r.number("echo feedback", 0.0, 0.9));
-                next.echo_.mix = float(r.number("echo mix", 0.0, 1.0));
-            } else if (first == "peak")
-                next.peakDb_ = float(r.number("peak dB", -40.0, 0.0));
-            else if (first == "loudness")
-                next.loudnessDb_ = float(r.number("loudness dB", -60.0, 0.0));
-            else
+                readEchoAmounts(r, next.echo_);
+            } else if (!readLevel(r, first, next.peakDb_, next.loudnessDb_))
                 r.fail("unknown word '" + first + "'");
             if (!r.atEnd()) r.fail("unexpected '" + r.peek() + "'");
             m = std::move(next);

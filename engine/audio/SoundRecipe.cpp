@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/RecipeLevels.h"
 #include "engine/audio/RecipeReader.h"
 
 namespace eng {
@@ -118,13 +119,8 @@ SoundRecipe SoundRecipe::parse(const std::string& text, const std::string& sourc
                 next.loop_ = true;
             else if (first == "echo") {
                 next.echo_.delay = float(r.number("echo delay seconds", 0.01, 2.0));
-                next.echo_.feedback = float(r.number("echo feedback", 0.0, 0.9));
-                next.echo_.mix = float(r.number("echo mix", 0.0, 1.0));
-            } else if (first == "peak")
-                next.peakDb_ = float(r.number("peak dB", -40.0, 0.0));
-            else if (first == "loudness")
-                next.loudnessDb_ = float(r.number("loudness dB", -60.0, 0.0));
-            else
+                readEchoAmounts(r, next.echo_);
+            } else if (!readLevel(r, first, next.peakDb_, next.loudnessDb_))
                 r.fail("unknown word '" + first + "'");
             if (!r.atEnd()) r.fail("unexpected '" + r.peek() + "'");
             recipe = std::move(next);
