@@ -18,6 +18,8 @@ class Time {
     /// Physics step in seconds of scaled time.
     float fixedDeltaTime() const { return fixedDeltaTime_; }
     uint64_t frameCount() const { return frameCount_; }
+    /// Seconds of scaled time at the last fixed step: moves in whole physics steps.
+    double fixedTime() const { return fixedTime_; }
 
     /// Starts a frame that lasted dt unscaled seconds.
     void advance(float dt) {
@@ -32,13 +34,14 @@ class Time {
     bool consumeFixedStep() {
         if (fixedAccumulator_ + 1e-6 < fixedDeltaTime_) return false;
         fixedAccumulator_ -= fixedDeltaTime_;
+        fixedTime_ += fixedDeltaTime_;
         return true;
     }
 
   private:
     float deltaTime_ = 0.0f, unscaledDeltaTime_ = 0.0f, timeScale_ = 1.0f;
     float fixedDeltaTime_ = 1.0f / 60.0f;
-    double time_ = 0.0, unscaledTime_ = 0.0, fixedAccumulator_ = 0.0;
+    double time_ = 0.0, unscaledTime_ = 0.0, fixedAccumulator_ = 0.0, fixedTime_ = 0.0;
     uint64_t frameCount_ = 0;
 };
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "game/framework/Holder.h"
+#include "game/framework/holders/Holder.h"
 
 namespace game {
 

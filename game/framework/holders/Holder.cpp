@@ -1,4 +1,4 @@
-#include "game/framework/Holder.h"
+#include "game/framework/holders/Holder.h"
 
 namespace game {
 

@@ -1,0 +1,36 @@
+#include "game/framework/clicks/Click_Animate_Drag.h"
+
+#include "engine/tween/Tween.h"
+#include "game/framework/TouchManager.h"
+
+namespace game {
+
+void Click_Animate_Drag::showAnimation(bool shown) {
+    if (animation_Object) animation_Object->setActive(shown);
+}
+
+void Click_Animate_Drag::onPointerClick(eng::PointerEventData&) {
+    isOn = !isOn;
+    showAnimation(isOn);
+}
+
+void Click_Animate_Drag::onPointerDown(eng::PointerEventData&) {
+    if (!isDragable) return;
+    eng::Tween::killTweensOf(transform());
+    showAnimation(true);
+    AddRigidBodyToChildObjects();
+    isMoving = true;
+    if (touchManager) touchManager->DoOffTriggerIfOn();
+    transform().setRotationZ(defaultRotation);
+    eng::Vec3 p = transform().localPosition();
+    transform().setLocalPosition({p.x, p.y, 0.0f});
+    moveToDragLayer();
+    transform().setLocalScale({pickScale, pickScale, pickScale});
+}
+
+void Click_Animate_Drag::onPointerUp(eng::PointerEventData& e) {
+    showAnimation(false);
+    Touch_Drag::onPointerUp(e);
+}
+
+}  // namespace game
