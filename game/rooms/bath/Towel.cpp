@@ -1,0 +1,43 @@
+#include "game/rooms/bath/Towel.h"
+
+#include "engine/render/Image.h"
+#include "game/framework/UiManager.h"
+#include "game/rooms/bath/TubManager.h"
+#include "game/rooms/bath/WaterSlpashes.h"
+
+namespace game {
+
+namespace {
+
+void show(eng::Image* image, const eng::Sprite& sprite) {
+    if (!image || !sprite) return;
+    image->sprite = sprite;
+    image->setNativeSize();
+}
+
+}  // namespace
+
+void Towel::onPointerDown(eng::PointerEventData& e) {
+    TubManager* manager = tubManager();
+    if (manager && manager->uiManager) manager->uiManager->offTutorial();
+    show(getComponent<eng::Image>(), holdingSprite);
+    if (manager) {
+        manager->playUseTowelTutorial();
+        manager->activeTaskBarTowell();
+        if (manager->towellBar && manager->waterSlpashes)
+            manager->towellBar->fillAmount = 1.0f - manager->waterSlpashes->fadeValue;
+    }
+    M_Touch_Drag::onPointerDown(e);
+}
+
+void Towel::onPointerUp(eng::PointerEventData&) {
+    show(getComponent<eng::Image>(), placeSprite);
+    if (TubManager* manager = tubManager()) manager->disableTaskBarTowell();
+    if (isDragable) {
+        isMoving = false;
+        placeItemOnOriginalPosition();
+    }
+    removeRigiBodyComponent();
+}
+
+}  // namespace game
