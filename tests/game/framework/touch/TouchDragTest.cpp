@@ -3,8 +3,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/Tween.h"
 #include "game/framework/touch/M_Touch_Drag.h"
-#include "game/framework/touch/Touch_Drag.h"
 #include "game/framework/touch/TouchRoomFixture.h"
+#include "game/framework/touch/Touch_Drag.h"
 
 namespace game::test {
 namespace {
@@ -25,8 +25,8 @@ TEST_F(TouchDragTest, ALetGoItemRestsByItsHeightAndThePlayArea) {
         const char* what;
         float releaseY;  // canvas units
         bool insidePlayArea;
-        int parent;      // the item layer it ends under
-        float restY;     // canvas y after the settle
+        int parent;   // the item layer it ends under
+        float restY;  // canvas y after the settle
         bool dropSound;
     };
     const Case cases[] = {

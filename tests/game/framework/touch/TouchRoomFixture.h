@@ -40,8 +40,8 @@ class TouchRoomFixture : public eng::test::ModulesFixture {
         touches->gameManager = manager;
         for (const char* name : {"Shelf Layer", "Bench Layer", "Drag Layer"})
             touches->parents.push_back(child(name, {0, 0}));
-        for (auto [name, y] : {std::pair{"Table Top", kTop}, {"Bench Top", kMiddle},
-                               {"Floor", kFloor}})
+        for (auto [name, y] :
+             {std::pair{"Table Top", kTop}, {"Bench Top", kMiddle}, {"Floor", kFloor}})
             touches->itemPostionRefs.push_back(child(name, {0, y}));
         eng::GameObject* area = child("Play Area", {0, 0});
         auto* box = area->addComponent<eng::BoxCollider2D>();
