@@ -9,6 +9,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ToastView.h"
+#include "engine/prefs/EchoingStore.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -48,6 +49,7 @@ bool Application::open(const std::string& gameName) {
         }
     }
     prefs_ = openPreferenceStore(dataDir_);
+    if (options_.echoStores) prefs_ = std::make_unique<EchoingStore>(std::move(prefs_));
     PreferenceStore::setCurrent(prefs_.get());
 
     engine_ = std::make_unique<Engine>();

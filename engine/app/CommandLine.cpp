@@ -32,7 +32,7 @@ bool parseWindowSize(const std::string& text, int& w, int& h) {
 std::string usageLine(const std::string& program) {
     return "usage: " + program +
            " [--data-dir DIR] [--headless] [--scene NAME] [--seconds S] [--screenshot FILE]"
-           " [--seed N] [--offline] [--window WxH] [--replay FILE]";
+           " [--seed N] [--offline] [--window WxH] [--replay FILE] [--echo-stores]";
 }
 
 CommandLineResult parseCommandLine(int argc, const char* const* argv) {
@@ -57,6 +57,8 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
             result.helpAsked = true;
         } else if (flag == "--headless") {
             o.headless = true;
+        } else if (flag == "--echo-stores") {
+            o.echoStores = true;
         } else if (flag == "--offline") {
             o.offline = true;
         } else if (flag == "--data-dir") {

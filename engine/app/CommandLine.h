@@ -15,7 +15,8 @@ struct LaunchOptions {
     std::optional<uint64_t> seed;
     bool offline = false;
     int windowWidth = 1280, windowHeight = 720;
-    std::string replayPath;  // a recorded session to play instead of live input
+    std::string replayPath;   // a recorded session to play instead of live input
+    bool echoStores = false;  // report every stored value on stdout (for crash tests)
 };
 
 struct CommandLineResult {

@@ -1,5 +1,6 @@
 // The monkey runner: plays the real game headless on a fresh data folder with random child-like
-// input and checks it survives.  velvetmane-monkey [--seed N] [--events N] [--script FILE]
+// input and checks it survives.
+//   velvetmane-monkey [--seed N] [--events N] [--script FILE] [--data-dir DIR] [--echo-stores]
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,24 +12,38 @@
 
 int main(int argc, char** argv) {
     uint64_t seed = 1, events = 5000;
-    std::string scriptPath;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        std::string flag = argv[i], value = argv[i + 1];
+    std::string scriptPath, keptDataDir;
+    bool echoStores = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string flag = argv[i];
+        if (flag == "--echo-stores") {
+            echoStores = true;
+            continue;
+        }
+        std::string value = i + 1 < argc ? argv[++i] : "";
         if (flag == "--seed")
             seed = std::strtoull(value.c_str(), nullptr, 10);
         else if (flag == "--events")
             events = std::strtoull(value.c_str(), nullptr, 10);
         else if (flag == "--script")
             scriptPath = value;
+        else if (flag == "--data-dir")
+            keptDataDir = value;
         else {
             std::fprintf(stderr,
-                         "usage: velvetmane-monkey [--seed N] [--events N] [--script FILE]\n");
+                         "usage: velvetmane-monkey [--seed N] [--events N] [--script FILE]"
+                         " [--data-dir DIR] [--echo-stores]\n");
             return 2;
         }
     }
     namespace fs = std::filesystem;
-    fs::path dataDir = fs::temp_directory_path() / ("velvetmane-monkey-" + std::to_string(seed));
-    fs::remove_all(dataDir);
+    // A given data folder is played on as it is (the game goes on from its progress); else a
+    // fresh one.
+    fs::path dataDir = keptDataDir;
+    if (keptDataDir.empty()) {
+        dataDir = fs::temp_directory_path() / ("velvetmane-monkey-" + std::to_string(seed));
+        fs::remove_all(dataDir);
+    }
     if (scriptPath.empty())
         scriptPath =
             (fs::temp_directory_path() / ("monkey-" + std::to_string(seed) + ".replay")).string();
@@ -37,6 +52,7 @@ int main(int argc, char** argv) {
     options.headless = true;
     options.seed = seed;
     options.dataDir = dataDir.string();
+    options.echoStores = echoStores;
     eng::Application app(options);
     if (!app.open(game::kGameName)) return 1;
     game::openServices(app.dataDir());

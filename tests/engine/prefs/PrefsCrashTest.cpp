@@ -2,13 +2,8 @@
 // had seen return is in the file afterwards.
 #ifdef __linux__
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +15,7 @@
 
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/PrefsTestSupport.h"
+#include "support/ChildProcess.h"
 
 namespace eng::test {
 namespace {
@@ -31,77 +27,12 @@ constexpr int kRoundsPerFolder = 10;
 constexpr int kMostBytesBeforeKill = 1500;
 // Extra empty polls after that, so the kill lands anywhere inside the next write.
 constexpr int kMostPollsBeforeKill = 3000;
-constexpr int kSilenceTimeoutMs = 20000;
-constexpr long kMostFileChecks = 20'000'000;
 
-// The writer program running as a child, its stdout read through a pipe.
-class Writer {
+// The writer program running as a child.
+class Writer : public ChildProcess {
   public:
-    Writer(const fs::path& folder, long firstCounter, const fs::path& errorLog) {
-        const std::string folderArg = folder.string(), counterArg = std::to_string(firstCounter);
-        const std::string logPath = errorLog.string();
-        int fds[2];
-        if (pipe2(fds, O_CLOEXEC) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(fds[1], STDOUT_FILENO);
-            const int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (log >= 0) dup2(log, STDERR_FILENO);
-            execl(kWriter, kWriter, folderArg.c_str(), counterArg.c_str(), nullptr);
-            _exit(127);
-        }
-        close(fds[1]);
-        fd_ = fds[0];
-    }
-    ~Writer() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-        if (fd_ >= 0) close(fd_);
-    }
-    Writer(const Writer&) = delete;
-    Writer& operator=(const Writer&) = delete;
-
-    bool started() const { return pid_ > 0 && fd_ >= 0; }
-    /// Reads at most `bytes` more of its output; false at its end or after a long silence.
-    bool read(size_t bytes) {
-        pollfd p{fd_, POLLIN, 0};
-        if (poll(&p, 1, kSilenceTimeoutMs) <= 0) return false;
-        char buffer[4096];
-        const ssize_t n = ::read(fd_, buffer, std::min(bytes, sizeof buffer));
-        if (n <= 0) return false;
-        output_.append(buffer, static_cast<size_t>(n));
-        return true;
-    }
-    /// Waits, checking again and again, until the writer has made `file`; false if it never does.
-    bool waitForFile(const fs::path& file) const {
-        for (long i = 0; i < kMostFileChecks; ++i)
-            if (fs::exists(file)) return true;
-        return false;
-    }
-    /// Polls the pipe without waiting, `count` times: a short pause measured in calls.
-    void pause(int count) const {
-        pollfd p{fd_, POLLIN, 0};
-        for (int i = 0; i < count; ++i) poll(&p, 1, 0);
-    }
-    /// Kills it and reads whatever it had printed before dying; false if it had already ended.
-    bool kill() {
-        const bool running = waitpid(pid_, nullptr, WNOHANG) == 0;
-        ::kill(pid_, SIGKILL);
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        pid_ = -1;
-        while (read(SIZE_MAX)) {
-        }
-        return running && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    }
-    const std::string& output() const { return output_; }
-
-  private:
-    pid_t pid_ = -1;
-    int fd_ = -1;
-    std::string output_;
+    Writer(const fs::path& folder, long firstCounter, const fs::path& errorLog)
+        : ChildProcess({kWriter, folder.string(), std::to_string(firstCounter)}, errorLog) {}
 };
 
 struct Ack {

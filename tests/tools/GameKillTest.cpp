@@ -1,0 +1,219 @@
+// Plays the real game (the monkey runner, headless) on one data folder and kills it with SIGKILL
+// at random moments, over and over. The game reports every stored value around its write; after
+// each kill the file must be sound and hold every value whose write had returned, and the next
+// run goes on from there. VM_GAME_KILL_ROUNDS sets the number of kills.
+#ifdef __linux__
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "engine/prefs/PrefsTestSupport.h"
+#include "support/ChildProcess.h"
+
+namespace eng::test {
+namespace {
+
+constexpr const char* kMonkey = VM_BINARY_DIR "/velvetmane-monkey";
+#ifdef VM_SANITIZED_BUILD
+constexpr int kDefaultRounds = 30;  // each round is several times slower under the sanitizers
+#else
+constexpr int kDefaultRounds = 200;
+#endif
+constexpr int kRoundsPerFolder = 50;
+constexpr int kMostWritesBeforeKill = 12;
+constexpr int kMostPollsBeforeKill = 20000;
+constexpr int kMostPlayBeforeKillMs = 3000;
+
+// What a key holds: nothing, or a kind and the value as text.
+struct Stored {
+    std::string kind, value;
+    bool operator==(const Stored&) const = default;
+};
+using Contents = std::map<std::string, Stored>;
+
+std::string floatText(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", double(static_cast<float>(v)));
+    return text;
+}
+
+// Reads a "LENGTH:TEXT" field of a report line.
+bool readField(std::istream& in, std::string& out) {
+    size_t length = 0;
+    char colon = 0;
+    in >> std::ws >> length >> colon;
+    if (!in || colon != ':') return false;
+    out.resize(length);
+    return static_cast<bool>(in.read(out.data(), static_cast<std::streamsize>(length)));
+}
+
+// One store operation as the game reported it.
+struct Change {
+    std::string op, key;
+    Stored value;
+    void applyTo(Contents& c) const {
+        if (op == "delete")
+            c.erase(key);
+        else if (op == "clear")
+            c.clear();
+        else
+            c[key] = value;
+    }
+};
+
+std::optional<Change> parseBegin(const std::string& rest) {
+    std::istringstream in(rest);
+    Change change;
+    in >> change.op;
+    if (change.op == "clear") return change;
+    if (!readField(in, change.key)) return std::nullopt;
+    change.value.kind = change.op;
+    if (change.op == "string") {
+        if (!readField(in, change.value.value)) return std::nullopt;
+    } else if (change.op == "int" || change.op == "float") {
+        std::string number;
+        in >> number;
+        change.value.value =
+            change.op == "float" ? floatText(std::strtod(number.c_str(), nullptr)) : number;
+    } else if (change.op != "delete") {
+        return std::nullopt;
+    }
+    return change;
+}
+
+Contents readStoreFile(const fs::path& file, std::vector<std::string>& integrity) {
+    Contents contents;
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) return contents;
+    // Leave the log for the next run to recover, as after a real crash.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    auto collect = [](void* out, int, char** values, char**) {
+        static_cast<std::vector<std::string>*>(out)->push_back(values[0] ? values[0] : "NULL");
+        return 0;
+    };
+    sqlite3_exec(db, "PRAGMA integrity_check", collect, &integrity, nullptr);
+    sqlite3_stmt* rows = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &rows, nullptr);
+    while (rows && sqlite3_step(rows) == SQLITE_ROW) {
+        auto text = [&](int column) {
+            const auto* p = sqlite3_column_text(rows, column);
+            return std::string(p ? reinterpret_cast<const char*>(p) : "",
+                               static_cast<size_t>(sqlite3_column_bytes(rows, column)));
+        };
+        Stored s{text(1), text(2)};
+        if (s.kind == "float") s.value = floatText(sqlite3_column_double(rows, 2));
+        contents[text(0)] = s;
+    }
+    sqlite3_finalize(rows);
+    sqlite3_close(db);
+    return contents;
+}
+
+int rounds() {
+    const char* text = std::getenv("VM_GAME_KILL_ROUNDS");
+    return text && std::atoi(text) > 0 ? std::atoi(text) : kDefaultRounds;
+}
+
+size_t beginsIn(const std::string& output) {
+    size_t n = 0;
+    for (size_t at = output.find("begin "); at != std::string::npos;
+         at = output.find("begin ", at + 1))
+        ++n;
+    return n;
+}
+
+TEST(GameKillTest, ProgressSurvivesTheGameBeingKilledAnywhere) {
+    ASSERT_TRUE(fs::exists(kMonkey)) << kMonkey << " is built with the game";
+    TempFolder dir;
+    const fs::path errorLog = dir / "game-stderr.txt";
+    std::mt19937 random(20261222);
+    std::uniform_int_distribution<int> writesBeforeKill(0, kMostWritesBeforeKill);
+    std::uniform_int_distribution<int> pollsBeforeKill(0, kMostPollsBeforeKill);
+    std::uniform_int_distribution<int> playBeforeKill(0, kMostPlayBeforeKillMs);
+    fs::path folder;
+    Contents expected;  // what the file must hold, as far as the reports tell
+    size_t writes = 0;
+    const int total = rounds();
+    for (int round = 0; round < total; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        if (round % kRoundsPerFolder == 0) {
+            folder = dir / ("data-" + std::to_string(round / kRoundsPerFolder));
+            expected.clear();
+        }
+        // The kill comes after a number of writes or a moment of play, whichever is first.
+        const size_t target = static_cast<size_t>(writesBeforeKill(random));
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(playBeforeKill(random));
+        ChildProcess game({kMonkey, "--seed", std::to_string(1000 + round), "--events", "100000000",
+                           "--data-dir", folder.string(), "--echo-stores"},
+                          errorLog);
+        ASSERT_TRUE(game.started());
+        for (auto now = std::chrono::steady_clock::now();
+             beginsIn(game.output()) < target && now < deadline;
+             now = std::chrono::steady_clock::now()) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
+            game.read(4096, static_cast<int>(left.count()) + 1);
+        }
+        game.pause(pollsBeforeKill(random));
+        ASSERT_TRUE(game.kill()) << "the game ended on its own:\n" << readFile(errorLog);
+
+        // Whole lines only: a change counts once its "end" is out; one may be in flight.
+        std::istringstream lines(game.output().substr(0, game.output().rfind('\n') + 1));
+        std::optional<Change> inFlight;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("begin ", 0) == 0) {
+                inFlight = parseBegin(line.substr(6));
+                ASSERT_TRUE(inFlight) << "an unreadable report: " << line;
+            } else if (line == "end" && inFlight) {
+                inFlight->applyTo(expected);
+                inFlight.reset();
+                ++writes;
+            }
+        }
+        const fs::path file = folder / "prefs.sqlite";
+        if (!fs::exists(file)) {
+            ASSERT_TRUE(expected.empty()) << "values were stored but there is no file";
+            continue;
+        }
+        std::vector<std::string> integrity;
+        Contents found = readStoreFile(file, integrity);
+        ASSERT_EQ(integrity, std::vector<std::string>{"ok"});
+        Contents landed = expected;
+        if (inFlight) inFlight->applyTo(landed);
+        for (const Contents* c : {&expected, &landed}) {
+            if (*c != found) continue;
+            expected = found;  // the change in flight landed or not: both are right
+            inFlight.reset();
+            break;
+        }
+        if (inFlight || found != expected) {
+            for (const auto& [key, value] : expected) {
+                auto it = found.find(key);
+                EXPECT_TRUE(it != found.end() && it->second == value)
+                    << key << " should hold " << value.kind << " " << value.value << ", holds "
+                    << (it == found.end() ? "nothing" : it->second.value);
+            }
+            ADD_FAILURE() << "the file differs from what the game stored";
+        }
+        const std::string log = readFile(errorLog);
+        ASSERT_EQ(log.find("moved aside"), std::string::npos) << log;
+        if (HasFailure()) return;
+    }
+    RecordProperty("writes", static_cast<int>(writes));
+    EXPECT_GT(writes, static_cast<size_t>(total)) << "kills should land among many writes";
+}
+
+}  // namespace
+}  // namespace eng::test
+
+#endif
