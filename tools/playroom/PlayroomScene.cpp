@@ -228,7 +228,10 @@ game::Head_Scarf_Holder* buildTowelStand(Room& room) {
 game::TubHolder* buildTub(Room& room) {
     drawing("Tub Back", *room.canvas, {-330.0f, -236.0f}, "tub_back");
     GameObject* water = placeAt("Water", *room.canvas, {-330.0f, -200.0f});
-    senseArea(*water, {-330.0f, -200.0f}, {340.0f, 120.0f});
+    // A floating toy bobs where it is let go, and a carried thing's bottom goes no lower than
+    // about -188: the water takes the toy only when it is carried right down to it, so it never
+    // floats high above the water.
+    senseArea(*water, {-330.0f, -200.0f}, {340.0f, 80.0f});
     auto* tub = addLevels<game::TubHolder>(room, *water, {-262.0f, -262.0f, -262.0f}, -330.0f);
     drawing("Tub Front", *room.canvas, {-330.0f, -236.0f}, "tub_front");
     return tub;
