@@ -6,12 +6,14 @@
 #include "game/scenes/LivingRoomScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/SplashScene.h"
+#include "tools/playroom/PlayroomScene.h"
 #include "tools/sampler/EngineSampler.h"
 
 namespace game {
 
 void registerScenes(eng::SceneManager& scenes) {
     scenes.registerScene(sampler::kSceneName, sampler::buildEngineSampler);
+    scenes.registerScene(playroom::kSceneName, playroom::buildPlayroom);
     scenes.registerScene(kSplashSceneName, buildSplashScene);
     scenes.registerScene(std::string(GameConstants::Main_Menu_SN), buildMainMenuScene);
     scenes.registerScene(std::string(GameConstants::Living_Room_SN), buildLivingRoomScene);
