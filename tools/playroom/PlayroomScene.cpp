@@ -48,6 +48,10 @@ constexpr float kGripShare = 0.4f;
 // Height of the floating toy's bob (room units) and its half-waves per second.
 constexpr float kBobHeight = 7.0f;
 constexpr float kBobRate = 0.8f;
+// The basin's centre: set back on the floor so its water line (36 above) is above -187.5, the
+// lowest a carried thing goes. A floating toy's pivot sits 40 below the water line.
+constexpr float kTubX = -330.0f, kTubY = -170.0f;
+constexpr float kToyLine = kTubY + 36.0f - 40.0f;
 
 std::string art(const char* file) {
     return std::string("art/touchdemo/") + file + ".svg";
@@ -224,16 +228,14 @@ game::Head_Scarf_Holder* buildTowelStand(Room& room) {
 }
 
 /// The basin: the water's levels sit between its back and its front, so a floating toy's hull
-/// shows under the water line.
+/// shows under the water line. It stands back on the floor, with its water line above the
+/// lowest point a carried thing reaches, so a toy let go over the water floats in it.
 game::TubHolder* buildTub(Room& room) {
-    drawing("Tub Back", *room.canvas, {-330.0f, -236.0f}, "tub_back");
-    GameObject* water = placeAt("Water", *room.canvas, {-330.0f, -200.0f});
-    // A floating toy bobs where it is let go, and a carried thing's bottom goes no lower than
-    // about -188: the water takes the toy only when it is carried right down to it, so it never
-    // floats high above the water.
-    senseArea(*water, {-330.0f, -200.0f}, {340.0f, 80.0f});
-    auto* tub = addLevels<game::TubHolder>(room, *water, {-262.0f, -262.0f, -262.0f}, -330.0f);
-    drawing("Tub Front", *room.canvas, {-330.0f, -236.0f}, "tub_front");
+    drawing("Tub Back", *room.canvas, {kTubX, kTubY}, "tub_back");
+    GameObject* water = placeAt("Water", *room.canvas, {kTubX, kTubY + 36.0f});
+    senseArea(*water, {kTubX, kTubY + 36.0f}, {340.0f, 120.0f});
+    auto* tub = addLevels<game::TubHolder>(room, *water, {kToyLine, kToyLine, kToyLine}, kTubX);
+    drawing("Tub Front", *room.canvas, {kTubX, kTubY}, "tub_front");
     return tub;
 }
 
@@ -322,7 +324,7 @@ void buildItems(Room& room, eng::Transform& wallHook, eng::Transform& coatHook,
 
     eng::Transform& water = tub.positions[0]->transform();
     auto* boat = makeItem<game::Toy>(
-        room, water, {"Boat", "toy_boat", {-330.0f, -262.0f}, "pickup", "touch_plop"});
+        room, water, {"Boat", "toy_boat", {kTubX, kToyLine}, "pickup", "touch_plop"});
     boat->amplitude = kBobHeight;
     boat->frequency = kBobRate;
     boat->posOffset = boat->transform().localPosition();
