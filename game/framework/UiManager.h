@@ -71,6 +71,8 @@ class UiManager : public eng::Component {
     eng::AudioClip starsCountSound;
     bool isSceneLoadingStart = false;
     bool isStarsGiven = false;
+    /// Activity payments (not video rewards) this HUD has made in its visit: at most one.
+    int activityPayments = 0;
     int starsCounter = 0;
 
     void start() override;

@@ -34,6 +34,7 @@ void UiManager::operationCompletedGiveStars(int numberOfStarToAdded, bool isWatc
     disableStarTrailTutorial();
     if (EconomyHandler* store = EconomyHandler::instance.get())
         store->GET_SET_STARS_VALUE(numberOfStarToAdded);
+    if (!isWatchVideoReward) ++activityPayments;
     if (!stars || !starsToAdAnimation) return;
 
     for (int i = 1; i <= kStarsPerShow; ++i) {

@@ -15,6 +15,7 @@
 #include "engine/render/Graphic.h"
 #include "game/core/EconomyTable.h"
 #include "game/core/GameConstants.h"
+#include "game/framework/UiManager.h"
 
 namespace monkey {
 namespace {
@@ -153,6 +154,17 @@ std::string Monkey::checkInvariants() const {
         fault = std::string(#property) + " is not a number";
     GAME_ECONOMY_METERS(MONKEY_CHECK_METER)
 #undef MONKEY_CHECK_METER
+    if (!fault.empty()) return fault;
+    // Each room's HUD pays for one finished activity per visit.
+    eng::SceneManager& scenes = app_.engine().scenes();
+    for (eng::Scene* scene : {scenes.activeScene(), &scenes.persistentScene()}) {
+        if (!scene) continue;
+        for (eng::GameObject* root : scene->rootObjects())
+            for (game::UiManager* hud : root->getComponentsInChildren<game::UiManager>(true))
+                if (hud->activityPayments > 1)
+                    return "the HUD of '" + scene->name() + "' paid " +
+                           std::to_string(hud->activityPayments) + " activities in one visit";
+    }
     return fault;
 }
 

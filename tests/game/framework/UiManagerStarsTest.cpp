@@ -62,6 +62,7 @@ TEST_F(UiManagerStarsTest, AVideoPaysAfterAnOrdinaryPaymentButOnlyOnce) {
     EXPECT_TRUE(hud->isStarsGiven) << "the counter passed five in the first payment";
     hud->operationCompletedGiveStars(10, false);
     EXPECT_EQ(stars(store), 30);
+    EXPECT_EQ(hud->activityPayments, 1);
 }
 
 }  // namespace
