@@ -166,13 +166,15 @@ inline constexpr Literal Bath_Drag = "Bath_Drag";
 inline constexpr Literal After_Tissue = "After_Tissue";
 }  // namespace SubStep
 
-// Daily reward: two keys of their own and four prefixes followed by a day number (see dailyKey).
+// Daily reward: two keys of their own and five prefixes followed by a day number (see dailyKey).
 inline constexpr Literal dailyRewardFirstDaySave = "dailyRewardFirstDaySave";
 inline constexpr Literal dailyRewardSAveMilliSecondPref = "dailyRewardSAveMilliSecondPref";
 inline constexpr Literal dailyRewardDaySave = "dailyRewardDaySave";
 inline constexpr Literal dailyRewardHasGiven = "dailyRewardHasGiven";
 inline constexpr Literal dailyGiftGiven = "dailyGiftGiven";
 inline constexpr Literal dailyGiftUse = "dailyGiftUse";
+// Ours: the day's reward was claimed (written before its stars, so a kill never pays twice).
+inline constexpr Literal dailyRewardClaimed = "dailyRewardClaimed";
 
 // Animator integer parameters.
 inline constexpr Literal characterState = "Unicorn State";
@@ -293,7 +295,7 @@ std::string subStepKey(Literal tutorialKey, int step);
 /// A towel sub-step flag: the decimal text of playTowelTutorialAnim, then the suffix
 /// ("1Bath_Click").
 std::string towelSubStepKey(Literal suffix);
-/// A daily-reward flag: one of the four daily prefixes followed by the day number in decimal.
+/// A daily-reward flag: one of the daily prefixes followed by the day number in decimal.
 std::string dailyKey(Literal prefix, int day);
 
 }  // namespace game::GameConstants

@@ -127,7 +127,7 @@ bool DailyRewardHandler::hasEgg(int day) const {
 }
 
 bool DailyRewardHandler::isClaimedDay(int day) const {
-    return stored(dayKey(dailyRewardClaimed, day)) == 1;
+    return stored(dayKey(C::dailyRewardClaimed, day)) == 1;
 }
 
 UiManager* DailyRewardHandler::hud() const {
@@ -330,7 +330,7 @@ void DailyRewardHandler::claimReward() {
     isClaimed = true;
     if (isClaimedDay(currentDay)) return;
     // Written before the stars are added, so that no interruption can pay the day twice.
-    store(dayKey(dailyRewardClaimed, currentDay));
+    store(dayKey(C::dailyRewardClaimed, currentDay));
     int stars = 0;
     if (currentDay < int(numberOfStarsToAdd.size()))
         stars = numberOfStarsToAdd[size_t(currentDay)];

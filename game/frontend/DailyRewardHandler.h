@@ -31,9 +31,6 @@ class DailyRewardHandler : public eng::Component {
     using ObjectRef = eng::Ref<eng::GameObject>;
     using Frames = std::vector<eng::Sprite>;
 
-    /// Prefix of the claimed flag, followed by the day number like the other daily flags.
-    static constexpr Literal dailyRewardClaimed = "dailyRewardClaimed";
-
     eng::Ref<UiManager> uiManager;
     /// Light behind the opened gift; its parent is the gift dialog.
     ObjectRef rays;

@@ -89,7 +89,7 @@ class DailyRewardFixture : public eng::test::ModulesFixture {
 
     int stars() const { return store.getInt(std::string(C::starsValuePreference)); }
     int flag(Literal prefix, int day) const { return store.getInt(C::dailyKey(prefix, day)); }
-    bool claimed(int day) const { return flag(DailyRewardHandler::dailyRewardClaimed, day) == 1; }
+    bool claimed(int day) const { return flag(GameConstants::dailyRewardClaimed, day) == 1; }
 
     eng::MemoryStore store;
     eng::Ref<UiManager> hud;
