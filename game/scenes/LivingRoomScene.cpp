@@ -64,18 +64,18 @@ constexpr Vec3 kWindowAt{-1000.0f, 170.0f, 0.0f};
 constexpr Vec3 kCurtainAt{-1000.0f, 185.0f, 0.0f};
 constexpr Vec3 kSunbeamAt{-900.0f, -385.0f, 0.0f};
 constexpr Vec3 kCrystalAt{-1120.0f, -330.0f, 0.0f};
-constexpr Vec3 kMobileTop{-700.0f, 540.0f, 0.0f};
-constexpr Vec3 kCeilingLampTop{-400.0f, 540.0f, 0.0f};
+constexpr Vec3 kMobileTop{-600.0f, 540.0f, 0.0f};
+constexpr Vec3 kCeilingLampTop{-330.0f, 540.0f, 0.0f};
 constexpr Vec3 kCabinetAt{-560.0f, -250.0f, 0.0f};
 constexpr Vec3 kAquariumRestAt{-560.0f, -45.0f, 0.0f};
 constexpr Vec3 kCatAt{420.0f, -300.0f, 0.0f};
 constexpr float kFrameY = 300.0f;
-constexpr float kFrameXs[] = {430.0f, 690.0f, 950.0f};
-constexpr Vec2 kPictureSize{200.0f, 200.0f};
-constexpr Vec3 kRadioAt{700.0f, 135.0f, 0.0f};
-constexpr Vec3 kSnowGlobeAt{905.0f, 115.0f, 0.0f};
-constexpr Vec3 kPlantPotAt{1070.0f, 95.0f, 0.0f};
-constexpr Vec3 kLeavesAt{1070.0f, 150.0f, 0.0f};
+constexpr float kFrameXs[] = {450.0f, 690.0f, 930.0f};
+constexpr Vec2 kFrameSize{220.0f, 220.0f}, kPictureSize{176.0f, 176.0f};
+constexpr Vec3 kRadioAt{800.0f, -185.0f, 0.0f};
+constexpr Vec3 kSnowGlobeAt{700.0f, 95.0f, 0.0f};
+constexpr Vec3 kPlantPotAt{1130.0f, 75.0f, 0.0f};
+constexpr Vec3 kLeavesAt{1130.0f, 130.0f, 0.0f};
 
 // Fixed on the screen, beside the HUD: the hub entries in its left column, the arrows low in
 // the corners, the aquarium's zoomed place and its close button.
@@ -388,7 +388,7 @@ void buildFrames(eng::Transform& room) {
     GameObject* wall = child("Picture Frames", room, {kFrameXs[1], kFrameY, 0.0f});
     // One see-through area over the three frames takes the tap.
     Image* tapArea = wall->addComponent<Image>();
-    tapArea->size = {kFrameXs[2] - kFrameXs[0] + 260.0f, 260.0f};
+    tapArea->size = {kFrameXs[2] - kFrameXs[0] + kFrameSize.x, kFrameSize.y};
     tapArea->color.a = 0.0f;
     auto* frames = wall->addComponent<FramesShifting>();
     for (const char* name : kPictures)
@@ -398,7 +398,7 @@ void buildFrames(eng::Transform& room) {
         Image* shown =
             picture("Picture", wall->transform(), at, std::string("picture_") + kPictures[i]);
         shown->size = kPictureSize;
-        picture("Frame", wall->transform(), at, "frame_border");
+        picture("Frame", wall->transform(), at, "frame_border")->size = kFrameSize;
         frames->frames.emplace_back(shown);
     }
     frames->audioSource = source(*wall, "living_frames.sfx");

@@ -107,17 +107,36 @@ TEST_F(LivingRoomDecorationsTest, TheCurtainBringsTheNightAndTakesItAway) {
     }
 }
 
-TEST_F(LivingRoomDecorationsTest, EveryTapGivesTheFramesDifferentPicturesAndKeepsTheRestInThePool) {
+TEST_F(LivingRoomDecorationsTest, TheFramesShuffleFromAPoolThatKeepsWhatEachTapLeaves) {
     openPlayedRoom();
     FramesShifting& frames = on<FramesShifting>("Picture Frames");
-    const size_t pictures = frames.framesSprites.size(), shown = frames.frames.size();
-    ASSERT_GE(pictures, 6u);
-    for (size_t tapNo = 1; tapNo <= 12; ++tapNo) {
+    ASSERT_GE(frames.framesSprites.size(), 6u);
+    using Pool = std::multiset<const void*>;
+    auto assetsOf = [](const std::vector<eng::Sprite>& sprites) {
+        Pool pool;
+        for (const eng::Sprite& s : sprites) pool.insert(s.asset());
+        return pool;
+    };
+    const Pool everyPicture = assetsOf(frames.framesSprites);
+    ASSERT_EQ(std::set<const void*>(everyPicture.begin(), everyPicture.end()).size(),
+              everyPicture.size())
+        << "each picture once";
+    Pool pool;
+    for (int tapNo = 1; tapNo <= 12; ++tapNo) {
+        pool.insert(everyPicture.begin(), everyPicture.end());
         tap("Picture Frames");
-        std::set<const void*> distinct;
-        for (auto& frame : frames.frames) distinct.insert(frame->sprite.asset());
-        EXPECT_EQ(distinct.size(), shown) << "no picture twice, tap " << tapNo;
-        EXPECT_EQ(frames.frameList.size(), tapNo * (pictures - shown)) << "tap " << tapNo;
+        Pool shown;
+        for (auto& frame : frames.frames) shown.insert(frame->sprite.asset());
+        if (tapNo == 1)
+            EXPECT_EQ(std::set<const void*>(shown.begin(), shown.end()).size(), shown.size())
+                << "a pool of distinct pictures never gives one twice";
+        // What the frames show was taken out of the pool, one copy each.
+        for (const void* picture : shown) {
+            auto it = pool.find(picture);
+            ASSERT_NE(it, pool.end()) << "tap " << tapNo << " showed a picture not in the pool";
+            pool.erase(it);
+        }
+        EXPECT_EQ(assetsOf(frames.frameList), pool) << "tap " << tapNo;
     }
     EXPECT_TRUE(frames.audioSource->isPlaying());
 }
@@ -146,7 +165,7 @@ TEST_F(LivingRoomDecorationsTest, TheRadioTheCatAndTheSparklesAnswerTaps) {
     seconds(0.6f);
     EXPECT_FALSE(find("Bowl").activeSelf());
 
-    scrollTo(1.0f);
+    scrollTo(0.75f);  // clear of the unicorn
     tap("Snow Globe");
     auto* sparkles = find("Snow Globe").getComponentInChildren<eng::ParticleSystem>();
     ASSERT_NE(sparkles, nullptr);
