@@ -59,15 +59,16 @@ constexpr float kScrollPerPress = 0.25f;
 constexpr Vec3 kUnicornFeet{0.0f, -440.0f, 0.0f};
 
 // Positions in the panorama (canvas units when the room's centre is on screen).
-constexpr Vec3 kFloorLampAt{-1330.0f, -80.0f, 0.0f};
-constexpr Vec3 kWindowAt{-1000.0f, 170.0f, 0.0f};
-constexpr Vec3 kCurtainAt{-1000.0f, 185.0f, 0.0f};
-constexpr Vec3 kSunbeamAt{-900.0f, -385.0f, 0.0f};
-constexpr Vec3 kCrystalAt{-1120.0f, -330.0f, 0.0f};
-constexpr Vec3 kMobileTop{-600.0f, 540.0f, 0.0f};
-constexpr Vec3 kCeilingLampTop{-330.0f, 540.0f, 0.0f};
-constexpr Vec3 kCabinetAt{-560.0f, -250.0f, 0.0f};
-constexpr Vec3 kAquariumRestAt{-560.0f, -45.0f, 0.0f};
+constexpr Vec3 kFloorLampAt{-1180.0f, -80.0f, 0.0f};
+constexpr Vec3 kWindowAt{-900.0f, 170.0f, 0.0f};
+constexpr Vec3 kCurtainAt{-900.0f, 185.0f, 0.0f};
+constexpr Vec3 kSunbeamAt{-800.0f, -385.0f, 0.0f};
+constexpr Vec3 kCrystalAt{-1000.0f, -330.0f, 0.0f};
+constexpr Vec3 kMobileTop{-520.0f, 540.0f, 0.0f};
+constexpr float kMobileScale = 0.75f;
+constexpr Vec3 kCeilingLampTop{-300.0f, 540.0f, 0.0f};
+constexpr Vec3 kCabinetAt{-470.0f, -250.0f, 0.0f};
+constexpr Vec3 kAquariumRestAt{-470.0f, -45.0f, 0.0f};
 constexpr Vec3 kCatAt{420.0f, -300.0f, 0.0f};
 constexpr float kFrameY = 300.0f;
 constexpr float kFrameXs[] = {450.0f, 690.0f, 930.0f};
@@ -363,7 +364,7 @@ Aquarium buildAquarium(eng::Transform& room) {
     return {click, place};
 }
 
-// Over the whole room, above the scroll arrows: the dark backdrop that takes every tap outside
+// Over the whole room, the daily egg included: the dark backdrop that takes every tap outside
 // the tank, the place the tank zooms to, and the close button.
 void buildAquariumZoom(eng::Transform& room, AquiriamClick& aquarium) {
     Image* layer = area("Aquarium Zoom", room, {}, {kViewWidth, kViewHeight}, kZoomBackdrop);
@@ -643,6 +644,7 @@ void buildLivingRoomScene(eng::Scene&) {
     buildFrames(wall);
     GameObject* mobile = &picture("Mobile", wall, kMobileTop, "mobile")->gameObject();
     mobile->getComponent<Image>()->pivot = {0.5f, 1.0f};
+    mobile->transform().setLocalScale({kMobileScale, kMobileScale, 1.0f});
     sway(*mobile, kMobileSway);
     Aquarium aquarium = buildAquarium(wall);
     buildRadio(wall);
@@ -656,9 +658,8 @@ void buildLivingRoomScene(eng::Scene&) {
 
     // The night falls over the wall and its decorations; the lamps shine above it.
     GameObject* night = child("Night", wall);
-    Image* dark = area("Dark", night->transform(), {}, {kRoomWidth, kViewHeight}, kNight);
-    dark->raycastTarget = false;
     picture("Closed Curtain", night->transform(), kCurtainAt, "curtain_closed");
+    area("Dark", night->transform(), {}, {kRoomWidth, kViewHeight}, kNight)->raycastTarget = false;
     night->setActive(false);
     Image* floorLamp = picture("Floor Lamp", wall, kFloorLampAt, "floor_lamp_off");
     Image* ceilingLamp = picture("Ceiling Lamp", wall, kCeilingLampTop, "ceiling_lamp_off");
@@ -698,8 +699,8 @@ void buildLivingRoomScene(eng::Scene&) {
                                        "entry_painting", GC::Drawing_MG_SN, *hud)
                                 ->gameObject();
     buildScrollArrows(room->transform(), *view);
-    buildAquariumZoom(room->transform(), *aquarium.click);
     manager->dailyRewardHandler = buildDailyReward(room->transform(), *hud);
+    buildAquariumZoom(room->transform(), *aquarium.click);
 }
 
 }  // namespace game
