@@ -127,9 +127,10 @@ TEST_F(LivingRoomDecorationsTest, TheFramesShuffleFromAPoolThatKeepsWhatEachTapL
         tap("Picture Frames");
         Pool shown;
         for (auto& frame : frames.frames) shown.insert(frame->sprite.asset());
-        if (tapNo == 1)
+        if (tapNo == 1) {
             EXPECT_EQ(std::set<const void*>(shown.begin(), shown.end()).size(), shown.size())
                 << "a pool of distinct pictures never gives one twice";
+        }
         // What the frames show was taken out of the pool, one copy each.
         for (const void* picture : shown) {
             auto it = pool.find(picture);
