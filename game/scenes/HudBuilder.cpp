@@ -91,11 +91,12 @@ void goTo(Image* art, Literal loadName, UiManager& hud) {
     });
 }
 
-// The pointing hand taps the air above its target.
+// The pointing hand taps the air above its target. The drawing moves inside the hand object, so
+// the object itself stays where it was told to point.
 std::shared_ptr<const eng::AnimationClip> handTapClip() {
     static auto clip = eng::ClipBuilder("tap", 0.9f)
                            .loop()
-                           .track("", eng::TrackProperty::LocalPositionY)
+                           .track("Hand Art", eng::TrackProperty::LocalPositionY)
                            .key(0.0f, 0.0f)
                            .key(0.3f, -30.0f, eng::KeyEase::Smooth)
                            .key(0.6f, 0.0f, eng::KeyEase::Smooth)
@@ -212,14 +213,11 @@ void buildPointers(UiManager& hud, eng::Transform& root) {
     Image* trail = picture("Star Trail", root, {}, "art/hud/star_trail.svg");
     trail->gameObject().setActive(false);
     hud.starTrailTutorial = &trail->gameObject();
-    Image* hand = picture("Hand", root, {}, "art/hud/hand.svg");
-    hand->pivot = {0.5f, 0.984f};  // the fingertip
-    hand->gameObject()
-        .addComponent<eng::Animator>()
-        ->addState("tap", handTapClip())
-        .setDefaultState("tap");
-    hand->gameObject().setActive(false);
-    hud.hand = &hand->gameObject();
+    GameObject* hand = child("Hand", root);
+    picture("Hand Art", hand->transform(), {}, "art/hud/hand.svg")->pivot = {0.5f, 0.984f};
+    hand->addComponent<eng::Animator>()->addState("tap", handTapClip()).setDefaultState("tap");
+    hand->setActive(false);
+    hud.hand = hand;
     Image* done = picture("Done Button", root, kDoneAt, "art/hud/done_button.svg");
     bind(done, &UiManager::Playtutorial, hud);
     done->gameObject().setActive(false);

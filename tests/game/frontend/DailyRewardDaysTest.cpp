@@ -48,7 +48,7 @@ TEST_F(DailyRewardDaysTest, TheDayAndItsEggByHoursSinceTheStart) {
     const Case cases[] = {{23, 0, false}, {47, 1, true}, {48, 2, true}};
     for (const Case& c : cases) {
         store.deleteAll();
-        store.setInt(std::string(C::isAllTutorialRun), 1);
+        allTutorialsDone();
         now = kStart;
         visit();
         playToday();

@@ -32,14 +32,23 @@ class DailyRewardFixture : public eng::test::ModulesFixture {
         ModulesFixture::SetUp();
         eng::PreferenceStore::setCurrent(&store);
         engine->scenes().registerScene(std::string(C::Living_Room_SN), buildLivingRoomScene);
-        store.setInt(std::string(C::isAllTutorialRun), 1);
+        allTutorialsDone();
+    }
+    /// A player past the first play: every room's first-time tutorial has run.
+    void allTutorialsDone() {
+        for (Literal flag : {C::isFirstTimeLivingRoomTutorialRun, C::isFirstTimeKitchenTutorialRun,
+                             C::isFirstTimeSleepTutorialRun, C::isFirstTimeToiletTutorialRun,
+                             C::isFirstTimeHandWashTutorialRun, C::isFirstTimePlayAreaTutorialRun,
+                             C::isFirstTimeMedicalTutorialRun, C::isFirstTimeDressupTutorialRun,
+                             C::isAllTutorialRun})
+            store.setInt(std::string(flag), 1);
     }
     void TearDown() override {
         ModulesFixture::TearDown();
         eng::PreferenceStore::setCurrent(nullptr);
     }
 
-    /// Opens (or reopens) the room as its manager starts it, without the look for a reward.
+    /// Opens (or reopens) the room as its manager starts it, before its look for a reward.
     void openRoom() {
         engine->scenes().loadScene(std::string(C::Living_Room_SN));
         frames(2);
@@ -51,10 +60,10 @@ class DailyRewardFixture : public eng::test::ModulesFixture {
         TimerHandler::instance->now = [this] { return now; };
         hud->updateUI();
     }
-    /// Opens the room and looks for a reward, as the room does once all tutorials have run.
+    /// Opens the room and waits for its own look for a reward, 1 s after it started.
     void visit() {
         openRoom();
-        daily->checkIsRewardReadyForGiven();
+        seconds(1.0f);
     }
     void hoursLater(double hours) { now += std::int64_t(hours * double(kHour)); }
 
