@@ -1,7 +1,6 @@
 #include "game/framework/clicks/Click_Animate_Drag.h"
 
 #include "engine/tween/Tween.h"
-#include "game/framework/TouchManager.h"
 
 namespace game {
 
@@ -18,12 +17,7 @@ void Click_Animate_Drag::onPointerDown(eng::PointerEventData&) {
     if (!isDragable) return;
     eng::Tween::killTweensOf(transform());
     showAnimation(true);
-    AddRigidBodyToChildObjects();
-    isMoving = true;
-    if (touchManager) touchManager->DoOffTriggerIfOn();
-    transform().setRotationZ(defaultRotation);
-    eng::Vec3 p = transform().localPosition();
-    transform().setLocalPosition({p.x, p.y, 0.0f});
+    liftInPlace();
     moveToDragLayer();
     transform().setLocalScale({pickScale, pickScale, pickScale});
 }

@@ -13,9 +13,6 @@ class Head_Scarf : public Touch_Drag {
     void onPointerUp(eng::PointerEventData& e) override;
     void doChangesOnPlacement(Holder& holder) override;
     void placeItemOnPosition() override;
-
-  private:
-    void show(const eng::Sprite& sprite);
 };
 
 }  // namespace game

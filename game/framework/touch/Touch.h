@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/input/PointerEvents.h"
+#include "engine/render/Sprite.h"
 
 namespace game {
 
@@ -30,6 +31,10 @@ class Touch : public eng::Component,
     void onPointerClick(eng::PointerEventData&) override {}
     void onPointerDown(eng::PointerEventData&) override {}
     void onPointerUp(eng::PointerEventData&) override {}
+
+  protected:
+    /// Shows a sprite on the item's own image at its native size; nothing for an empty sprite.
+    void showSprite(const eng::Sprite& sprite);
 };
 
 }  // namespace game

@@ -72,6 +72,15 @@ void Touch_Drag::onPointerUp(eng::PointerEventData&) {
     removeRigiBodyComponent();
 }
 
+void Touch_Drag::liftInPlace() {
+    AddRigidBodyToChildObjects();
+    isMoving = true;
+    if (touchManager) touchManager->DoOffTriggerIfOn();
+    transform().setRotationZ(defaultRotation);
+    eng::Vec3 p = transform().localPosition();
+    transform().setLocalPosition({p.x, p.y, 0.0f});
+}
+
 void Touch_Drag::moveToDragLayer() {
     if (eng::Transform* layer = parentAt(2)) transform().setParent(layer, true);
     transform().setAsLastSibling();

@@ -65,6 +65,9 @@ class Touch_Drag : public Touch {
     /// The touch hub's parent or rest reference of index i, or null (logged) when it is missing.
     eng::Transform* parentAt(int i) const;
     eng::Transform* restRefAt(int i) const;
+    /// A pick-up that keeps the item where it is: bodies, moving, the holders' flags down, the
+    /// held rotation, depth 0.
+    void liftInPlace();
     /// Moves the item under a parent of the drag layer and draws it above its siblings.
     void moveToDragLayer();
     /// The highest world y a dragged item reaches.

@@ -15,9 +15,6 @@ class Paper : public Touch_Drag {
 
     void onPointerDown(eng::PointerEventData& e) override;
     void onPointerUp(eng::PointerEventData& e) override;
-
-  private:
-    void show(const eng::Sprite& sprite);
 };
 
 }  // namespace game

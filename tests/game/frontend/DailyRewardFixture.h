@@ -11,6 +11,7 @@
 #include "game/core/EconomyHandler.h"
 #include "game/core/GameConstants.h"
 #include "game/core/TimerHandler.h"
+#include "game/framework/TutorialFlags.h"
 #include "game/framework/UiManager.h"
 #include "game/frontend/DailyRewardHandler.h"
 #include "game/scenes/LivingRoomScene.h"
@@ -35,14 +36,7 @@ class DailyRewardFixture : public eng::test::ModulesFixture {
         allTutorialsDone();
     }
     /// A player past the first play: every room's first-time tutorial has run.
-    void allTutorialsDone() {
-        for (Literal flag : {C::isFirstTimeLivingRoomTutorialRun, C::isFirstTimeKitchenTutorialRun,
-                             C::isFirstTimeSleepTutorialRun, C::isFirstTimeToiletTutorialRun,
-                             C::isFirstTimeHandWashTutorialRun, C::isFirstTimePlayAreaTutorialRun,
-                             C::isFirstTimeMedicalTutorialRun, C::isFirstTimeDressupTutorialRun,
-                             C::isAllTutorialRun})
-            store.setInt(std::string(flag), 1);
-    }
+    void allTutorialsDone() { game::test::markAllTutorialsRun(store); }
     void TearDown() override {
         ModulesFixture::TearDown();
         eng::PreferenceStore::setCurrent(nullptr);

@@ -7,6 +7,7 @@
 #include "engine/prefs/MemoryStore.h"
 #include "engine/render/Image.h"
 #include "game/core/GameConstants.h"
+#include "game/framework/TutorialFlags.h"
 #include "game/framework/UiManager.h"
 #include "game/frontend/LivingRoomManager.h"
 #include "game/frontend/living/ScrollButtons.h"
@@ -31,14 +32,7 @@ class LivingRoomFixture : public eng::test::ModulesFixture {
     }
 
     /// A player past the first play: every room's first-time tutorial has run.
-    void allTutorialsDone() {
-        for (Literal flag : {C::isFirstTimeLivingRoomTutorialRun, C::isFirstTimeKitchenTutorialRun,
-                             C::isFirstTimeSleepTutorialRun, C::isFirstTimeToiletTutorialRun,
-                             C::isFirstTimeHandWashTutorialRun, C::isFirstTimePlayAreaTutorialRun,
-                             C::isFirstTimeMedicalTutorialRun, C::isFirstTimeDressupTutorialRun,
-                             C::isAllTutorialRun})
-            store.setInt(std::string(flag), 1);
-    }
+    void allTutorialsDone() { game::test::markAllTutorialsRun(store); }
     /// Loads the room; its first frame has run, so it has started (the clock starts here).
     void open() {
         engine->scenes().loadScene(std::string(C::Living_Room_SN));
