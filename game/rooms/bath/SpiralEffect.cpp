@@ -36,7 +36,10 @@ void SpiralEffect::startMoving() {
     std::string path = "path" + std::to_string(random.range(0, kPaths));
     // The sweep before goes on forever; the new path takes over from it.
     eng::Tween::killTweensOf(transform());
-    eng::Tween::moveAlongPath(transform(), path, kRunSeconds)
+    // The paths are drawn around the tub in the sparkles' parent's units.
+    eng::PathOptions options;
+    options.local = true;
+    eng::Tween::moveAlongPath(transform(), path, kRunSeconds, options)
         .ease(eng::Ease::Linear)
         .loops(-1, eng::LoopType::PingPong);
 }
