@@ -39,30 +39,53 @@ using eng::Vec3;
 using Objects = std::vector<eng::Ref<GameObject>>;
 
 // Every position of an effect is in canvas units from the centre of the water's front, y up.
-constexpr Vec3 kFloatAt{0.0f, 30.0f, 0.0f};
-constexpr float kDropY = 25.0f;
-constexpr float kDropXs[] = {-360.0f, -180.0f, 0.0f, 180.0f, 360.0f};
-constexpr Vec3 kSweetAt{0.0f, 360.0f, 0.0f};
-constexpr Vec3 kSweetPieces[] = {{-55.0f, 45.0f, 0.0f},
-                                 {55.0f, 45.0f, 0.0f},
-                                 {-55.0f, -45.0f, 0.0f},
-                                 {55.0f, -45.0f, 0.0f}};
-constexpr float kSplashXs[] = {-330.0f, -110.0f, 110.0f, 330.0f};
-constexpr float kMonsterXs[] = {-380.0f, -190.0f, 0.0f, 190.0f, 380.0f};
-constexpr float kMonsterY = 70.0f;
+// (The room's art puts that centre at (0, -152).)
+constexpr Vec3 kFloatAt{0.0f, 22.0f, 0.0f};
+constexpr Vec3 kDropPlaces[] = {{-400.0f, 26.0f, 0.0f}, {-240.0f, 16.0f, 0.0f},
+                                {-80.0f, 10.0f, 0.0f},  {90.0f, 10.0f, 0.0f},
+                                {250.0f, 16.0f, 0.0f},  {410.0f, 26.0f, 0.0f}};
+// The drops and the bits of a plain bomb fall from above the tub.
+constexpr Vec3 kRainAt{0.0f, 452.0f, 0.0f};
+constexpr float kRainSpread = 5.5f;  // world units to either side
+constexpr Vec3 kSweetAt{0.0f, 272.0f, 0.0f};
+constexpr Vec3 kSweetPieces[] = {{-62.0f, 52.0f, 0.0f},
+                                 {62.0f, 52.0f, 0.0f},
+                                 {-70.0f, -40.0f, 0.0f},
+                                 {70.0f, -40.0f, 0.0f}};
+constexpr Vec3 kSplashes[] = {{-360.0f, 18.0f, 0.0f},
+                              {-150.0f, 10.0f, 0.0f},
+                              {150.0f, 10.0f, 0.0f},
+                              {360.0f, 18.0f, 0.0f}};
+constexpr Vec3 kSweetDive{0.0f, 32.0f, 0.0f};
+constexpr Vec3 kMonsterPlaces[] = {{-360.0f, 92.0f, 0.0f},
+                                   {-180.0f, 112.0f, 0.0f},
+                                   {180.0f, 112.0f, 0.0f},
+                                   {360.0f, 92.0f, 0.0f}};
 // The monsters bounce on the water between the tub's sides.
-constexpr Vec3 kFloorAt{0.0f, -30.0f, 0.0f};
-constexpr Vec2 kFloorSize{1100.0f, 40.0f};
-constexpr float kWallX = 520.0f;
-constexpr Vec2 kWallSize{40.0f, 900.0f};
-constexpr Vec3 kGalaxyAt{0.0f, 170.0f, 0.0f};
-constexpr Vec3 kSlimeAt{0.0f, 100.0f, 0.0f};
+constexpr Vec3 kFloorAt{0.0f, -18.0f, 0.0f};
+constexpr Vec2 kFloorSize{1000.0f, 40.0f};
+constexpr float kWallX = 500.0f;
+constexpr Vec2 kWallSize{40.0f, 1200.0f};
+constexpr Vec3 kGalaxyAt{0.0f, 212.0f, 0.0f};
+constexpr Vec3 kSlimeAt{0.0f, -38.0f, 0.0f};
 // The spiral's four routes over the tub, in the effects' units.
 const std::vector<Vec3> kSpiralPaths[] = {
-    {{-420, 40, 0}, {-200, 220, 0}, {0, 60, 0}, {200, 220, 0}, {420, 40, 0}},
-    {{-400, 200, 0}, {-150, 60, 0}, {150, 260, 0}, {400, 80, 0}},
-    {{0, 40, 0}, {250, 150, 0}, {0, 300, 0}, {-250, 150, 0}, {0, 60, 0}},
-    {{-350, 280, 0}, {-100, 120, 0}, {100, 40, 0}, {350, 200, 0}},
+    {{-430, 42, 0}, {-330, 302, 0}, {0, 482, 0}, {330, 302, 0}, {430, 42, 0}},
+    {{-420, 52, 0}, {-200, 212, 0}, {0, 92, 0}, {200, 212, 0}, {420, 52, 0}},
+    {{300, 52, 0},
+     {360, 292, 0},
+     {160, 482, 0},
+     {-120, 452, 0},
+     {-260, 272, 0},
+     {-120, 152, 0},
+     {0, 232, 0}},
+    {{-300, 52, 0},
+     {-360, 292, 0},
+     {-160, 482, 0},
+     {120, 452, 0},
+     {260, 272, 0},
+     {120, 152, 0},
+     {0, 232, 0}},
 };
 // Where a bomb template stands: copies start here and move onto the shelf or into the basket.
 constexpr Vec3 kTemplatesAt{0.0f, 200.0f, 0.0f};
@@ -135,33 +158,34 @@ const BombKind kBombs[] = {
      "chocolate/chocolate_float", "chocolate/chocolate_piece"},
     {BOMBEFFECT::DRAGON_TEETH, "bomb_01_dragon_teeth", 15, {"tint", 0xA8EBCF}, Extra::Plain,
      "dragon_teeth/teeth_float", "dragon_teeth/gummy_tooth"},
-    {BOMBEFFECT::CANDIES, "bomb_02_candies", 20, {"rainbow"}, Extra::Candies, nullptr,
+    {BOMBEFFECT::CANDIES, "bomb_02_candies", 20, {"tint", 0xFFB3D1}, Extra::Candies, nullptr,
      "candies/sprinkle_1"},
-    {BOMBEFFECT::CHOCOLATE_ICECREAM, "bomb_03_chocolate_icecream", 15, {"chocolate"},
+    {BOMBEFFECT::CHOCOLATE_ICECREAM, "bomb_03_chocolate_icecream", 15, {"tint", 0xD9B59A},
      Extra::Plain, "icecream/chocolate_icecream_float", "icecream/scoop"},
     {BOMBEFFECT::ORANGES, "bomb_04_oranges", 10, {"tint", 0xFFC4A1}, Extra::Oranges, nullptr,
      "oranges/juice_drop"},
-    {BOMBEFFECT::CANDYCRUSH, "bomb_05_candycrush", 25, {"rainbow"}, Extra::CandyCrush, nullptr,
-     "glitter"},
-    {BOMBEFFECT::CANDY_COTTON, "bomb_06_candy_cotton", 10, {"tint", 0xFFD6E8}, Extra::Plain,
+    {BOMBEFFECT::CANDYCRUSH, "bomb_05_candycrush", 25, {"tint", 0xCDB8FF}, Extra::CandyCrush,
+     nullptr, "candies/sprinkle_2"},
+    {BOMBEFFECT::CANDY_COTTON, "bomb_06_candy_cotton", 10, {"rainbow"}, Extra::Plain,
      "cotton/cotton_float", "cotton/cotton_puff"},
-    {BOMBEFFECT::SLIM_CANDY, "bomb_07_slime_candy", 20, {"slime"}, Extra::SlimeCandy, nullptr,
-     "candies/sprinkle_3"},
-    {BOMBEFFECT::SPIRAL, "bomb_08_spiral", 25, {"tint", 0xE9DDFF}, Extra::Spiral, nullptr,
+    {BOMBEFFECT::SLIM_CANDY, "bomb_07_slime_candy", 20, {"slime"}, Extra::SlimeCandy,
+     "slime/slime_float", "candies/sprinkle_3"},
+    {BOMBEFFECT::SPIRAL, "bomb_08_spiral", 25, {"tint", 0xA8DBFF}, Extra::Spiral, nullptr,
      "spiral/heart"},
-    {BOMBEFFECT::MONSTER, "bomb_09_monster", 30, {"tint", 0xD8F7EA}, Extra::Monster, nullptr,
+    {BOMBEFFECT::MONSTER, "bomb_09_monster", 30, {"tint", 0xD5C2FF}, Extra::Monster, nullptr,
      nullptr},
-    {BOMBEFFECT::CHOCOLATE_CANDY, "bomb_10_chocolate_candy", 15, {"chocolate"}, Extra::Plain,
-     "bonbons/bonbon_float", "bonbons/bonbon"},
-    {BOMBEFFECT::SLIM, "bomb_11_slime", 20, {"slime"}, Extra::Slime, "slime/slime_float", nullptr},
+    {BOMBEFFECT::CHOCOLATE_CANDY, "bomb_10_chocolate_candy", 15, {"tint", 0xC79A7E},
+     Extra::Plain, "bonbons/bonbon_float", "bonbons/bonbon"},
+    {BOMBEFFECT::SLIM, "bomb_11_slime", 20, {"slime"}, Extra::Slime, "slime/slime_float",
+     "slime/slime_blob_1"},
     {BOMBEFFECT::GLAXY, "bomb_12_galaxy", 30, {"galaxy"}, Extra::Galaxy, nullptr, nullptr},
-    {BOMBEFFECT::ROSES, "bomb_13_roses", 10, {"tint", 0xFFB3D1}, Extra::Plain,
+    {BOMBEFFECT::ROSES, "bomb_13_roses", 10, {"tint", 0xFFD6E8}, Extra::Plain,
      "roses/roses_float", "roses/rose_petal"},
-    {BOMBEFFECT::LEAFES, "bomb_14_leaves", 5, {"tint", 0xA8EBCF}, Extra::Plain,
+    {BOMBEFFECT::LEAFES, "bomb_14_leaves", 5, {"tint", 0xBDEFD2}, Extra::Plain,
      "leaves/leaves_float", "leaves/leaf"},
-    {BOMBEFFECT::ICECREAM, "bomb_15_icecream", 15, {"tint", 0xFFF4C2}, Extra::Plain,
+    {BOMBEFFECT::ICECREAM, "bomb_15_icecream", 15, {"tint", 0xFFC9DC}, Extra::Plain,
      "icecream/icecream_float", "icecream/scoop"},
-    {BOMBEFFECT::ICE, "bomb_16_ice", 5, {"tint", 0xD6F0FF}, Extra::Plain, "ice/ice_float",
+    {BOMBEFFECT::ICE, "bomb_16_ice", 5, {"tint", 0xE4F6FF}, Extra::Plain, "ice/ice_float",
      "ice/snowflake"},
 };
 
@@ -176,12 +200,12 @@ eng::ParticleSystem* sprinkle(const std::string& name, eng::Transform& parent, V
     ps->duration = 1.0f;
     if (count > 0) ps->bursts = {{0.0f, count}};
     ps->setEmissionRate(once ? 0.0f : 12.0f);
-    ps->startLifetime = {1.0f, 1.6f};
-    ps->startSpeed = {3.0f, 6.0f};
-    ps->startSize = {0.4f, 0.8f};
-    ps->coneAngle = 35.0f;
-    ps->radius = 5.0f;
-    ps->gravityModifier = 6.0f;
+    ps->startLifetime = {1.2f, 1.6f};
+    ps->startSpeed = {0.5f, 1.5f};
+    ps->startSize = {0.5f, 0.9f};
+    ps->coneAngle = 10.0f;
+    ps->radius = kRainSpread;
+    ps->gravityModifier = 2.5f;
     ps->fadeOut = true;
     ps->simulationSpace = eng::ParticleSystem::Space::World;
     ps->setMaxParticles(80);
@@ -213,8 +237,8 @@ class EffectsBuilder {
                 e.shown.push_back(&e.candies->gameObject());
                 break;
             case Extra::SlimeCandy:
-                e.shown.push_back(slime(name));
-                e.candies = drop<CandiesDropEffect>(name, bomb, {"bonbons/bonbon"},
+                e.shown.push_back(floatLayer(name, bomb));
+                e.candies = drop<CandiesDropEffect>(name, bomb, candyArt(),
                                                     &CandiesDropEffect::candiesInTub);
                 e.shown.push_back(&e.candies->gameObject());
                 break;
@@ -247,7 +271,7 @@ class EffectsBuilder {
     GameObject* floatLayer(const std::string& name, const BombKind& bomb) {
         Image* layer = picture(name + " Float", root_, kFloatAt,
                                std::string("effects/") + bomb.floatArt + ".svg");
-        if (bomb.bitArt) sprinkle("Sprinkle", layer->transform(), {}, bomb.bitArt, 14);
+        if (bomb.bitArt) sprinkle("Sprinkle", layer->transform(), kRainAt - kFloatAt, bomb.bitArt, 14);
         effect(&layer->gameObject());
         return &layer->gameObject();
     }
@@ -257,9 +281,9 @@ class EffectsBuilder {
                Objects Drop::*items) {
         GameObject* o = child(name + " Drop", root_);
         auto* d = o->addComponent<Drop>();
-        d->ps = sprinkle("Splash", o->transform(), {0.0f, kDropY, 0.0f}, bomb.bitArt, 0, false);
-        for (size_t i = 0; i < std::size(kDropXs); ++i) {
-            Image* item = picture("Sweet", o->transform(), {kDropXs[i], kDropY, 0.0f},
+        d->ps = sprinkle("Splash", o->transform(), kRainAt, bomb.bitArt, 0, false);
+        for (size_t i = 0; i < std::size(kDropPlaces); ++i) {
+            Image* item = picture("Sweet", o->transform(), kDropPlaces[i],
                                   std::string("effects/") + art[i % art.size()] + ".svg");
             (d->*items).emplace_back(hidden(&item->gameObject()));
         }
@@ -301,15 +325,15 @@ class EffectsBuilder {
     // splashes on the water, then the copy dives into the glitter.
     void burstingSweet(Effects& e, const BombKind& bomb) {
         Objects splashes;
-        for (size_t i = 0; i < std::size(kSplashXs); ++i) {
-            Image* splash = picture("Sweet Splash", root_, {kSplashXs[i], 10.0f, 0.0f},
+        for (size_t i = 0; i < std::size(kSplashes); ++i) {
+            Image* splash = picture("Sweet Splash", root_, kSplashes[i],
                                     "effects/sweet_burst/sweet_splash_" + std::to_string(i + 1) +
                                         ".svg");
             effect(&splash->gameObject());
             splashes.emplace_back(&splash->gameObject());
         }
         eng::Ref<eng::ParticleSystem> glitter =
-            sprinkle("Sweet Glitter", root_, {0.0f, 20.0f, 0.0f}, bomb.bitArt, 30);
+            sprinkle("Sweet Glitter", root_, kSweetDive, bomb.bitArt, 30);
         glitter->playOnAwake = false;
         effect(&glitter->gameObject());
         auto build = [splashes, glitter](eng::Transform* parent) {
@@ -350,8 +374,8 @@ class EffectsBuilder {
         wall("Left Side", {-kWallX, 0.0f, 0.0f}, kWallSize);
         wall("Right Side", {kWallX, 0.0f, 0.0f}, kWallSize);
         GameObject* places = child("Monster Places", spawner->transform());
-        for (float x : kMonsterXs)
-            spawn->positions.emplace_back(child("Monster Place", places->transform(), {x, kMonsterY}));
+        for (Vec3 at : kMonsterPlaces)
+            spawn->positions.emplace_back(child("Monster Place", places->transform(), at));
         GameObject* templates = hidden(child("Monster Templates", root_));
         for (int k = 1; k <= 3; ++k) {
             std::string art = "effects/monsters/monster_" + std::to_string(k) + ".svg";
@@ -404,9 +428,9 @@ class EffectsBuilder {
             const char* art;
             Vec3 at;
         };
-        const Body bodies[] = {{"galaxy_star", {-330, 60, 0}}, {"galaxy_star", {260, 110, 0}},
-                               {"galaxy_star", {40, -40, 0}},  {"galaxy_moon", {-120, 110, 0}},
-                               {"galaxy_planet", {360, -30, 0}}};
+        const Body bodies[] = {{"galaxy_planet", {-330, 100, 0}}, {"galaxy_moon", {330, 170, 0}},
+                               {"galaxy_star", {-250, 270, 0}},   {"galaxy_star", {260, 0, 0}},
+                               {"galaxy_star", {-430, -20, 0}},   {"galaxy_star", {430, 240, 0}}};
         std::string names[std::size(bodies)];
         eng::ClipBuilder clip("galaxy", 4.0f);
         clip.loop();
@@ -486,10 +510,11 @@ GameObject* makeBomb(const BombRecipe& r, eng::Transform* parent) {
     bomb->waterLayers = r.water;
     bomb->waterLayerImages = r.waterImages;
     bomb->bombEffectSound = r.bombSound;
-    bomb->bombEffectSoundClips = {sound("splash.sfx"), sound("pop.sfx"), sound("sparkle.sfx")};
+    bomb->bombEffectSoundClips = {
+        sound((std::string("tub_") + r.kind.art + ".sfx").c_str())};
     bomb->audioSource = r.itemSound;
     bomb->holdSound = sound("pickup.sfx");
-    bomb->dropSound = sound("drop.sfx");
+    bomb->dropSound = sound("tub_bomb_drop.sfx");
     bomb->priceOfItem = r.kind.price;
     if (r.templ)
         if (auto* original = r.templ->getComponent<BombEffect>())
