@@ -41,8 +41,10 @@ using eng::Vec3;
 // columns in view, scrolling sideways), the stage on the left with the little unicorn on its
 // rug beside the basket.
 constexpr Vec3 kPanelAt{0.0f, -20.0f, 0.0f};
-constexpr Vec3 kViewportAt{280.0f, 5.0f, 0.0f};
-constexpr Vec2 kViewportSize{840.0f, 630.0f};
+// The window ends a little short of the art's, so the right arrow stays clear of the HUD's
+// need icons.
+constexpr Vec3 kViewportAt{260.0f, 5.0f, 0.0f};
+constexpr Vec2 kViewportSize{800.0f, 630.0f};
 constexpr float kRowYs[] = {150.0f, -150.0f};
 constexpr float kColumnStep = 265.0f;
 constexpr float kFirstColumn = 155.0f;  // from the window's left edge
@@ -52,10 +54,10 @@ constexpr float kToyOnEntry = 0.9f;
 constexpr Vec3 kPriceTagAt{0.0f, -100.0f, 0.0f};
 constexpr Vec3 kPriceStarAt{-56.0f, 0.0f, 0.0f};
 constexpr Vec3 kPriceAt{20.0f, 0.0f, 0.0f};
-constexpr Vec3 kTrackAt{280.0f, -327.0f, 0.0f};
+constexpr Vec3 kTrackAt{260.0f, -327.0f, 0.0f};
 constexpr Vec2 kTrackSize{760.0f, 14.0f};
 constexpr Vec3 kLeftArrowAt{-195.0f, 5.0f, 0.0f};
-constexpr Vec3 kRightArrowAt{755.0f, 5.0f, 0.0f};
+constexpr Vec3 kRightArrowAt{705.0f, 5.0f, 0.0f};
 constexpr Vec3 kCloseAt{760.0f, 420.0f, 0.0f};
 constexpr Vec3 kUnicornAt{-640.0f, -400.0f, 0.0f};
 constexpr float kUnicornScale = 0.55f;
