@@ -48,19 +48,13 @@ constexpr Vec3 kDropPlaces[] = {{-400.0f, 26.0f, 0.0f}, {-240.0f, 16.0f, 0.0f},
 constexpr Vec3 kRainAt{0.0f, 452.0f, 0.0f};
 constexpr float kRainSpread = 5.5f;  // world units to either side
 constexpr Vec3 kSweetAt{0.0f, 272.0f, 0.0f};
-constexpr Vec3 kSweetPieces[] = {{-62.0f, 52.0f, 0.0f},
-                                 {62.0f, 52.0f, 0.0f},
-                                 {-70.0f, -40.0f, 0.0f},
-                                 {70.0f, -40.0f, 0.0f}};
-constexpr Vec3 kSplashes[] = {{-360.0f, 18.0f, 0.0f},
-                              {-150.0f, 10.0f, 0.0f},
-                              {150.0f, 10.0f, 0.0f},
-                              {360.0f, 18.0f, 0.0f}};
+constexpr Vec3 kSweetPieces[] = {
+    {-62.0f, 52.0f, 0.0f}, {62.0f, 52.0f, 0.0f}, {-70.0f, -40.0f, 0.0f}, {70.0f, -40.0f, 0.0f}};
+constexpr Vec3 kSplashes[] = {
+    {-360.0f, 18.0f, 0.0f}, {-150.0f, 10.0f, 0.0f}, {150.0f, 10.0f, 0.0f}, {360.0f, 18.0f, 0.0f}};
 constexpr Vec3 kSweetDive{0.0f, 32.0f, 0.0f};
-constexpr Vec3 kMonsterPlaces[] = {{-360.0f, 92.0f, 0.0f},
-                                   {-180.0f, 112.0f, 0.0f},
-                                   {180.0f, 112.0f, 0.0f},
-                                   {360.0f, 92.0f, 0.0f}};
+constexpr Vec3 kMonsterPlaces[] = {
+    {-360.0f, 92.0f, 0.0f}, {-180.0f, 112.0f, 0.0f}, {180.0f, 112.0f, 0.0f}, {360.0f, 92.0f, 0.0f}};
 // The monsters bounce on the water between the tub's sides.
 constexpr Vec3 kFloorAt{0.0f, -18.0f, 0.0f};
 constexpr Vec2 kFloorSize{1000.0f, 40.0f};
@@ -133,14 +127,24 @@ std::vector<Sprite> waterSprites(WaterLook water, size_t layers) {
     }
     std::vector<Sprite> sprites;
     for (size_t i = 0; i < layers; ++i)
-        sprites.push_back(Sprite::load(
-            tubArt(std::string("water/water_") + (i == 0 ? "back_" : "front_") + water.look + ".svg"),
-            tokens));
+        sprites.push_back(Sprite::load(tubArt(std::string("water/water_") +
+                                              (i == 0 ? "back_" : "front_") + water.look + ".svg"),
+                                       tokens));
     return sprites;
 }
 
 // What a bomb does beyond the water and its look.
-enum class Extra { Plain, Candies, SlimeCandy, Oranges, CandyCrush, Monster, Spiral, Slime, Galaxy };
+enum class Extra {
+    Plain,
+    Candies,
+    SlimeCandy,
+    Oranges,
+    CandyCrush,
+    Monster,
+    Spiral,
+    Slime,
+    Galaxy
+};
 
 struct BombKind {
     BOMBEFFECT kind;
@@ -154,38 +158,118 @@ struct BombKind {
 
 // Prices are in stars, mostly in fives so each five flies a star; the playful kinds cost most.
 const BombKind kBombs[] = {
-    {BOMBEFFECT::CHOCOLATE, "bomb_00_chocolate", 10, {"chocolate"}, Extra::Plain,
-     "chocolate/chocolate_float", "chocolate/chocolate_piece"},
-    {BOMBEFFECT::DRAGON_TEETH, "bomb_01_dragon_teeth", 15, {"tint", 0xA8EBCF}, Extra::Plain,
-     "dragon_teeth/teeth_float", "dragon_teeth/gummy_tooth"},
-    {BOMBEFFECT::CANDIES, "bomb_02_candies", 20, {"tint", 0xFFB3D1}, Extra::Candies, nullptr,
+    {BOMBEFFECT::CHOCOLATE,
+     "bomb_00_chocolate",
+     10,
+     {"chocolate"},
+     Extra::Plain,
+     "chocolate/chocolate_float",
+     "chocolate/chocolate_piece"},
+    {BOMBEFFECT::DRAGON_TEETH,
+     "bomb_01_dragon_teeth",
+     15,
+     {"tint", 0xA8EBCF},
+     Extra::Plain,
+     "dragon_teeth/teeth_float",
+     "dragon_teeth/gummy_tooth"},
+    {BOMBEFFECT::CANDIES,
+     "bomb_02_candies",
+     20,
+     {"tint", 0xFFB3D1},
+     Extra::Candies,
+     nullptr,
      "candies/sprinkle_1"},
-    {BOMBEFFECT::CHOCOLATE_ICECREAM, "bomb_03_chocolate_icecream", 15, {"tint", 0xD9B59A},
-     Extra::Plain, "icecream/chocolate_icecream_float", "icecream/scoop"},
-    {BOMBEFFECT::ORANGES, "bomb_04_oranges", 10, {"tint", 0xFFC4A1}, Extra::Oranges, nullptr,
+    {BOMBEFFECT::CHOCOLATE_ICECREAM,
+     "bomb_03_chocolate_icecream",
+     15,
+     {"tint", 0xD9B59A},
+     Extra::Plain,
+     "icecream/chocolate_icecream_float",
+     "icecream/scoop"},
+    {BOMBEFFECT::ORANGES,
+     "bomb_04_oranges",
+     10,
+     {"tint", 0xFFC4A1},
+     Extra::Oranges,
+     nullptr,
      "oranges/juice_drop"},
-    {BOMBEFFECT::CANDYCRUSH, "bomb_05_candycrush", 25, {"tint", 0xCDB8FF}, Extra::CandyCrush,
-     nullptr, "candies/sprinkle_2"},
-    {BOMBEFFECT::CANDY_COTTON, "bomb_06_candy_cotton", 10, {"rainbow"}, Extra::Plain,
-     "cotton/cotton_float", "cotton/cotton_puff"},
-    {BOMBEFFECT::SLIM_CANDY, "bomb_07_slime_candy", 20, {"slime"}, Extra::SlimeCandy,
-     "slime/slime_float", "candies/sprinkle_3"},
-    {BOMBEFFECT::SPIRAL, "bomb_08_spiral", 25, {"tint", 0xA8DBFF}, Extra::Spiral, nullptr,
+    {BOMBEFFECT::CANDYCRUSH,
+     "bomb_05_candycrush",
+     25,
+     {"tint", 0xCDB8FF},
+     Extra::CandyCrush,
+     nullptr,
+     "candies/sprinkle_2"},
+    {BOMBEFFECT::CANDY_COTTON,
+     "bomb_06_candy_cotton",
+     10,
+     {"rainbow"},
+     Extra::Plain,
+     "cotton/cotton_float",
+     "cotton/cotton_puff"},
+    {BOMBEFFECT::SLIM_CANDY,
+     "bomb_07_slime_candy",
+     20,
+     {"slime"},
+     Extra::SlimeCandy,
+     "slime/slime_float",
+     "candies/sprinkle_3"},
+    {BOMBEFFECT::SPIRAL,
+     "bomb_08_spiral",
+     25,
+     {"tint", 0xA8DBFF},
+     Extra::Spiral,
+     nullptr,
      "spiral/heart"},
-    {BOMBEFFECT::MONSTER, "bomb_09_monster", 30, {"tint", 0xD5C2FF}, Extra::Monster, nullptr,
+    {BOMBEFFECT::MONSTER,
+     "bomb_09_monster",
+     30,
+     {"tint", 0xD5C2FF},
+     Extra::Monster,
+     nullptr,
      nullptr},
-    {BOMBEFFECT::CHOCOLATE_CANDY, "bomb_10_chocolate_candy", 15, {"tint", 0xC79A7E},
-     Extra::Plain, "bonbons/bonbon_float", "bonbons/bonbon"},
-    {BOMBEFFECT::SLIM, "bomb_11_slime", 20, {"slime"}, Extra::Slime, "slime/slime_float",
+    {BOMBEFFECT::CHOCOLATE_CANDY,
+     "bomb_10_chocolate_candy",
+     15,
+     {"tint", 0xC79A7E},
+     Extra::Plain,
+     "bonbons/bonbon_float",
+     "bonbons/bonbon"},
+    {BOMBEFFECT::SLIM,
+     "bomb_11_slime",
+     20,
+     {"slime"},
+     Extra::Slime,
+     "slime/slime_float",
      "slime/slime_blob_1"},
     {BOMBEFFECT::GLAXY, "bomb_12_galaxy", 30, {"galaxy"}, Extra::Galaxy, nullptr, nullptr},
-    {BOMBEFFECT::ROSES, "bomb_13_roses", 10, {"tint", 0xFFD6E8}, Extra::Plain,
-     "roses/roses_float", "roses/rose_petal"},
-    {BOMBEFFECT::LEAFES, "bomb_14_leaves", 5, {"tint", 0xBDEFD2}, Extra::Plain,
-     "leaves/leaves_float", "leaves/leaf"},
-    {BOMBEFFECT::ICECREAM, "bomb_15_icecream", 15, {"tint", 0xFFC9DC}, Extra::Plain,
-     "icecream/icecream_float", "icecream/scoop"},
-    {BOMBEFFECT::ICE, "bomb_16_ice", 5, {"tint", 0xE4F6FF}, Extra::Plain, "ice/ice_float",
+    {BOMBEFFECT::ROSES,
+     "bomb_13_roses",
+     10,
+     {"tint", 0xFFD6E8},
+     Extra::Plain,
+     "roses/roses_float",
+     "roses/rose_petal"},
+    {BOMBEFFECT::LEAFES,
+     "bomb_14_leaves",
+     5,
+     {"tint", 0xBDEFD2},
+     Extra::Plain,
+     "leaves/leaves_float",
+     "leaves/leaf"},
+    {BOMBEFFECT::ICECREAM,
+     "bomb_15_icecream",
+     15,
+     {"tint", 0xFFC9DC},
+     Extra::Plain,
+     "icecream/icecream_float",
+     "icecream/scoop"},
+    {BOMBEFFECT::ICE,
+     "bomb_16_ice",
+     5,
+     {"tint", 0xE4F6FF},
+     Extra::Plain,
+     "ice/ice_float",
      "ice/snowflake"},
 };
 
@@ -230,7 +314,9 @@ class EffectsBuilder {
         Effects e;
         const std::string name = std::string(GameConstants::memberName(bomb.kind));
         switch (bomb.extra) {
-            case Extra::Plain: e.shown.push_back(floatLayer(name, bomb)); break;
+            case Extra::Plain:
+                e.shown.push_back(floatLayer(name, bomb));
+                break;
             case Extra::Candies:
                 e.candies = drop<CandiesDropEffect>(name, bomb, candyArt(),
                                                     &CandiesDropEffect::candiesInTub);
@@ -243,19 +329,27 @@ class EffectsBuilder {
                 e.shown.push_back(&e.candies->gameObject());
                 break;
             case Extra::Oranges:
-                e.oranges = drop<OrangesDropEffect>(name, bomb,
-                                                    {"oranges/orange", "oranges/orange_slice"},
-                                                    &OrangesDropEffect::orangesInTub);
+                e.oranges =
+                    drop<OrangesDropEffect>(name, bomb, {"oranges/orange", "oranges/orange_slice"},
+                                            &OrangesDropEffect::orangesInTub);
                 e.shown.push_back(&e.oranges->gameObject());
                 break;
-            case Extra::CandyCrush: burstingSweet(e, bomb); break;
-            case Extra::Monster: monsterSpawner(e); break;
-            case Extra::Spiral: e.shown.push_back(spiral(bomb)); break;
+            case Extra::CandyCrush:
+                burstingSweet(e, bomb);
+                break;
+            case Extra::Monster:
+                monsterSpawner(e);
+                break;
+            case Extra::Spiral:
+                e.shown.push_back(spiral(bomb));
+                break;
             case Extra::Slime:
                 e.shown.push_back(floatLayer(name, bomb));
                 e.shown.push_back(slime(name));
                 break;
-            case Extra::Galaxy: galaxy(e); break;
+            case Extra::Galaxy:
+                galaxy(e);
+                break;
         }
         return e;
     }
@@ -271,7 +365,8 @@ class EffectsBuilder {
     GameObject* floatLayer(const std::string& name, const BombKind& bomb) {
         Image* layer = picture(name + " Float", root_, kFloatAt,
                                std::string("effects/") + bomb.floatArt + ".svg");
-        if (bomb.bitArt) sprinkle("Sprinkle", layer->transform(), kRainAt - kFloatAt, bomb.bitArt, 14);
+        if (bomb.bitArt)
+            sprinkle("Sprinkle", layer->transform(), kRainAt - kFloatAt, bomb.bitArt, 14);
         effect(&layer->gameObject());
         return &layer->gameObject();
     }
@@ -326,9 +421,9 @@ class EffectsBuilder {
     void burstingSweet(Effects& e, const BombKind& bomb) {
         Objects splashes;
         for (size_t i = 0; i < std::size(kSplashes); ++i) {
-            Image* splash = picture("Sweet Splash", root_, kSplashes[i],
-                                    "effects/sweet_burst/sweet_splash_" + std::to_string(i + 1) +
-                                        ".svg");
+            Image* splash =
+                picture("Sweet Splash", root_, kSplashes[i],
+                        "effects/sweet_burst/sweet_splash_" + std::to_string(i + 1) + ".svg");
             effect(&splash->gameObject());
             splashes.emplace_back(&splash->gameObject());
         }
@@ -337,7 +432,8 @@ class EffectsBuilder {
         glitter->playOnAwake = false;
         effect(&glitter->gameObject());
         auto build = [splashes, glitter](eng::Transform* parent) {
-            Image* sweet = picture("Big Sweet", *parent, kSweetAt, "effects/sweet_burst/sweet_big.svg");
+            Image* sweet =
+                picture("Big Sweet", *parent, kSweetAt, "effects/sweet_burst/sweet_big.svg");
             for (size_t i = 0; i < std::size(kSweetPieces); ++i)
                 picture("Sweet Piece", sweet->transform(), kSweetPieces[i],
                         "effects/sweet_burst/sweet_piece_" + std::to_string(i + 1) + ".svg");
@@ -479,25 +575,34 @@ struct BombRecipe {
 
 BombEffect* addBombClass(GameObject& o, const BombRecipe& r) {
     switch (r.kind.extra) {
-        case Extra::Candies: o.addComponent<CandiesEffect>()->candyEffect = r.effects.candies; break;
+        case Extra::Candies:
+            o.addComponent<CandiesEffect>()->candyEffect = r.effects.candies;
+            break;
         case Extra::SlimeCandy:
             o.addComponent<SlimeAndCandy>()->candiesEffect = r.effects.candies;
             break;
-        case Extra::Oranges: o.addComponent<OrangeEffect>()->orangesEffect = r.effects.oranges; break;
+        case Extra::Oranges:
+            o.addComponent<OrangeEffect>()->orangesEffect = r.effects.oranges;
+            break;
         case Extra::CandyCrush:
             o.addComponent<CandyCrushEffect>()->candiesEffect = r.effects.sweet;
             break;
         case Extra::Monster:
             o.addComponent<MonsterEffect>()->spawnMonsters = r.effects.monsters;
             break;
-        case Extra::Galaxy: o.addComponent<GlaxyEffect>()->tubanimation = r.effects.galaxy; break;
-        default: o.addComponent<BombEffect>(); break;
+        case Extra::Galaxy:
+            o.addComponent<GlaxyEffect>()->tubanimation = r.effects.galaxy;
+            break;
+        default:
+            o.addComponent<BombEffect>();
+            break;
     }
     return o.getComponent<BombEffect>();
 }
 
 GameObject* makeBomb(const BombRecipe& r, eng::Transform* parent) {
-    const std::string name = std::string("Bomb ") + std::string(GameConstants::memberName(r.kind.kind));
+    const std::string name =
+        std::string("Bomb ") + std::string(GameConstants::memberName(r.kind.kind));
     Image* look = picture(name, *parent, {}, std::string("bombs/") + r.kind.art + ".svg");
     look->size = kBombSize;
     GameObject& o = look->gameObject();
@@ -510,8 +615,7 @@ GameObject* makeBomb(const BombRecipe& r, eng::Transform* parent) {
     bomb->waterLayers = r.water;
     bomb->waterLayerImages = r.waterImages;
     bomb->bombEffectSound = r.bombSound;
-    bomb->bombEffectSoundClips = {
-        sound((std::string("tub_") + r.kind.art + ".sfx").c_str())};
+    bomb->bombEffectSoundClips = {sound((std::string("tub_") + r.kind.art + ".sfx").c_str())};
     bomb->audioSource = r.itemSound;
     bomb->holdSound = sound("pickup.sfx");
     bomb->dropSound = sound("tub_bomb_drop.sfx");
@@ -551,7 +655,8 @@ void buildBathBombs(TubManager& manager, eng::Transform& room,
     eng::Transform& effects = effectsRoot(room, waterLayerImages);
     GameObject* bombs = child("Bath Bombs", room);
     auto* bombSound = child("Bomb Sound", bombs->transform())->addComponent<eng::AudioSource>();
-    auto* itemSound = child("Bomb Item Sound", bombs->transform())->addComponent<eng::AudioSource>();
+    auto* itemSound =
+        child("Bomb Item Sound", bombs->transform())->addComponent<eng::AudioSource>();
     // The templates are shown under a hidden parent: a copy moved onto the shelf shows at once.
     GameObject* templates = hidden(child("Bomb Templates", bombs->transform(), kTemplatesAt));
     EffectsBuilder effectsOf(manager, effects);

@@ -63,20 +63,16 @@ constexpr Vec3 kUnicornAt{-640.0f, -400.0f, 0.0f};
 constexpr float kUnicornScale = 0.55f;
 constexpr Vec3 kBasketAt{-360.0f, -310.0f, 0.0f};
 // Bought things sit a little smaller in the basket than on the shelf.
-constexpr Vec3 kSlots[] = {{-110.0f, 10.0f, 0.0f},
-                           {-35.0f, 20.0f, 0.0f},
-                           {40.0f, 20.0f, 0.0f},
-                           {115.0f, 10.0f, 0.0f}};
+constexpr Vec3 kSlots[] = {
+    {-110.0f, 10.0f, 0.0f}, {-35.0f, 20.0f, 0.0f}, {40.0f, 20.0f, 0.0f}, {115.0f, 10.0f, 0.0f}};
 constexpr float kSlotScale = 0.8f;
 constexpr Vec2 kStarSize{80.0f, 80.0f};
 // In the room, above the shelf.
 constexpr Vec3 kShopButtonAt{-655.0f, 415.0f, 0.0f};
 // Where toys land when the room has no places for them: on the water, from its front's centre
 // (or in the room, where the tub stands).
-constexpr Vec3 kToyPlaces[] = {{-420.0f, 24.0f, 0.0f},
-                               {-250.0f, 14.0f, 0.0f},
-                               {250.0f, 14.0f, 0.0f},
-                               {410.0f, 24.0f, 0.0f}};
+constexpr Vec3 kToyPlaces[] = {
+    {-420.0f, 24.0f, 0.0f}, {-250.0f, 14.0f, 0.0f}, {250.0f, 14.0f, 0.0f}, {410.0f, 24.0f, 0.0f}};
 constexpr float kWaterFrontY = -152.0f;
 constexpr Vec2 kToyWaterline{0.5f, 0.22f};
 const Color kBackdrop = Color::hex(0x2E1F30, 0.6f);
@@ -90,8 +86,8 @@ struct ToyKind {
     const char* art;  // under art/rooms/tub/toys/
     float amplitude;  // canvas units of bobbing
 };
-const ToyKind kToys[] = {{"toy_duck", 8.0f},     {"toy_boat", 6.0f},  {"toy_ball", 10.0f},
-                         {"toy_whale", 6.0f},    {"toy_octopus", 9.0f}, {"toy_starfish", 7.0f}};
+const ToyKind kToys[] = {{"toy_duck", 8.0f},  {"toy_boat", 6.0f},    {"toy_ball", 10.0f},
+                         {"toy_whale", 6.0f}, {"toy_octopus", 9.0f}, {"toy_starfish", 7.0f}};
 
 GameObject* child(const std::string& name, eng::Transform& parent, Vec3 at = {}) {
     GameObject* o = GameObject::create(name, &parent);
@@ -144,7 +140,8 @@ void itemPicture(eng::Transform& entry, TubSceneThings& item) {
 
 // A toy the shop gives away; copies take the room's touch hub when they are made.
 GameObject* toyTemplate(const ToyKind& kind, eng::Transform& parent,
-                        const eng::Ref<TubManager>& manager, const eng::Ref<eng::AudioSource>& sfx) {
+                        const eng::Ref<TubManager>& manager,
+                        const eng::Ref<eng::AudioSource>& sfx) {
     Sprite art = Sprite::load(std::string("art/rooms/tub/toys/") + kind.art + ".svg");
     Image* look = picture(std::string("Toy ") + kind.art, parent, {}, art);
     look->pivot = kToyWaterline;
@@ -169,10 +166,12 @@ class ShopBuilder {
         Image* dim = shop_->addComponent<Image>();  // takes touches, so the room rests behind
         dim->size = {2400.0f, 1080.0f};
         dim->color = kBackdrop;
-        Image* panel = tubPicture("Shop Panel", shop_->transform(), kPanelAt, "shop/shop_panel.svg");
+        Image* panel =
+            tubPicture("Shop Panel", shop_->transform(), kPanelAt, "shop/shop_panel.svg");
         panel->raycastTarget = true;
         panel_ = &panel->transform();
-        buyingSound_ = child("Buy Sound", *panel_)->addComponent<eng::AudioSource>(sound("tub_purchase.sfx"));
+        buyingSound_ =
+            child("Buy Sound", *panel_)->addComponent<eng::AudioSource>(sound("tub_purchase.sfx"));
         toySound_ = child("Toy Sound", *panel_)->addComponent<eng::AudioSource>();
         basketUnicorn();
         basket();
@@ -227,7 +226,8 @@ class ShopBuilder {
             if (item) consumableEntry(*item);
         toys();
         int columns = (entries_ + 1) / 2;
-        float width = std::max(kViewportSize.x, kFirstColumn * 2 + kColumnStep * float(columns - 1));
+        float width =
+            std::max(kViewportSize.x, kFirstColumn * 2 + kColumnStep * float(columns - 1));
         auto* scroll = viewport->addComponent<eng::ScrollRect>();
         scroll->viewport = viewport;
         scroll->content = &content_->gameObject();
@@ -250,9 +250,9 @@ class ShopBuilder {
     PickTubSceneItem& entry(const std::string& name) {
         int column = entries_ / 2, rowIndex = entries_ % 2;
         ++entries_;
-        Image* card = tubPicture(name, *content_,
-                                 {kFirstColumn + kColumnStep * float(column), kRowYs[rowIndex], 0.0f},
-                                 "shop/shop_entry.svg");
+        Image* card = tubPicture(
+            name, *content_, {kFirstColumn + kColumnStep * float(column), kRowYs[rowIndex], 0.0f},
+            "shop/shop_entry.svg");
         auto* pick = card->gameObject().addComponent<PickTubSceneItem>();
         pick->tubManager = &manager_;
         pick->basketPosition = slots_;
@@ -306,10 +306,12 @@ class ShopBuilder {
             });
             PickTubSceneItem& pick = entry(std::string("Entry ") + kind.art);
             pick.toy = templ;
-            Image* look = picture("Item", pick.transform(), kItemAt, templ->getComponent<Image>()->sprite);
+            Image* look =
+                picture("Item", pick.transform(), kItemAt, templ->getComponent<Image>()->sprite);
             look->size = look->size * kToyOnEntry;
             priceTag(pick, false);
-            onTap(pick.getComponent<Image>(), &pick, [](PickTubSceneItem& p) { p.clickOnToyItem(); });
+            onTap(pick.getComponent<Image>(), &pick,
+                  [](PickTubSceneItem& p) { p.clickOnToyItem(); });
         }
         if (manager_.positionOfToys.empty()) toyPlaces();
     }
@@ -363,10 +365,11 @@ class ShopBuilder {
         eng::Ref<GameObject> shop(shop_);
         // In the room, so the sounds play while the shop is hidden too.
         eng::Ref<eng::AudioSource> openSound =
-            child("Shop Open Sound", room_)->addComponent<eng::AudioSource>(sound("tub_shop_open.sfx"));
-        eng::Ref<eng::AudioSource> closeSound = child("Shop Close Sound", room_)
-                                                    ->addComponent<eng::AudioSource>(
-                                                        sound("tub_shop_close.sfx"));
+            child("Shop Open Sound", room_)
+                ->addComponent<eng::AudioSource>(sound("tub_shop_open.sfx"));
+        eng::Ref<eng::AudioSource> closeSound =
+            child("Shop Close Sound", room_)
+                ->addComponent<eng::AudioSource>(sound("tub_shop_close.sfx"));
         Image* close = tubPicture("Close", *panel_, kCloseAt, "shop/shop_close.svg");
         onTap(close, &manager_, [shop, closeSound](TubManager& m) {
             m.sendAllItemInScroll();

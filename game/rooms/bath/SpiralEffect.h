@@ -1,6 +1,7 @@
 #pragma once
 // The spiral bomb's sparkles: every 3 to 5 s they change size and sweep along one of the tub's
-// four paths ("path0" to "path3", in their parent's units), back and forth. Hiding them ends the sweeping for the visit.
+// four paths ("path0" to "path3", in their parent's units), back and forth. Hiding them ends the
+// sweeping for the visit.
 #include "engine/particles/ParticleSystem.h"
 #include "engine/routine/Routine.h"
 

@@ -19,7 +19,8 @@ class BombUseTest : public ShopRoomFixture {
   protected:
     /// Stores n bombs of each kind and opens the room, which puts them on the shelf.
     void openWith(std::initializer_list<BOMBEFFECT> kinds, int n = 1) {
-        for (BOMBEFFECT kind : kinds) store.setInt(std::string(GameConstants::preferenceKey(kind)), n);
+        for (BOMBEFFECT kind : kinds)
+            store.setInt(std::string(GameConstants::preferenceKey(kind)), n);
         openRoom();
     }
     void use(BOMBEFFECT kind) {

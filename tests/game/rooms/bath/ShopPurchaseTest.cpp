@@ -43,8 +43,8 @@ class ShopPurchaseTest : public ShopRoomFixture {
 TEST_F(ShopPurchaseTest, APriceIsPaidInStarsThatFlyAndTheCopyLandsInTheBasket) {
     struct Case {
         int price, balance;
-        int starsFlying;     // a star for every five
-        bool counterRuns;    // the counter ticks to the new balance
+        int starsFlying;   // a star for every five
+        bool counterRuns;  // the counter ticks to the new balance
     };
     const Case cases[] = {{10, 12, 2, true}, {4, 4, 0, true}, {0, 3, 0, false}};
     openShop();
@@ -120,7 +120,8 @@ TEST_F(ShopPurchaseTest, ASoapComesWithItsDishAndTheShelfGetsItWhenTheShopCloses
     EXPECT_TRUE(inBasketSlot(dish));
     EXPECT_TRUE(soap->getComponent<eng::BoxCollider2D>()->enabled());
 
-    eng::test::tap(*engine, scene().find("Tub Shop")->transform().find("Shop Panel/Close")->gameObject());
+    eng::test::tap(*engine,
+                   scene().find("Tub Shop")->transform().find("Shop Panel/Close")->gameObject());
     EXPECT_FALSE(manager().tubShop->activeSelf());
     EXPECT_EQ(dish.transform().parent(), &manager().scrollParent->transform());
 }
@@ -151,11 +152,14 @@ TEST_F(ShopPurchaseTest, AToyIsGivenWhateverTheBalanceAndFloatsInTheTub) {
 
 TEST_F(ShopPurchaseTest, HoldingAnArrowScrollsInStepsUntilTheEnd) {
     openShop();
-    eng::Scrollbar& bar = *scene().find("Tub Shop")->transform().find("Shop Panel/Scroll Track")
+    eng::Scrollbar& bar = *scene()
+                               .find("Tub Shop")
+                               ->transform()
+                               .find("Shop Panel/Scroll Track")
                                ->gameObject()
                                .getComponent<eng::Scrollbar>();
-    eng::GameObject& left = scene().find("Tub Shop")->transform().find("Shop Panel/Scroll Left")
-                                ->gameObject();
+    eng::GameObject& left =
+        scene().find("Tub Shop")->transform().find("Shop Panel/Scroll Left")->gameObject();
     bar.setValue(0.2f);
     eng::Vec2 at = eng::test::screenPointOf(left);
     eng::test::press(*engine, at);
@@ -168,8 +172,8 @@ TEST_F(ShopPurchaseTest, HoldingAnArrowScrollsInStepsUntilTheEnd) {
     EXPECT_EQ(bar.value(), 0.0f);
     eng::test::release(*engine, at);
 
-    eng::GameObject& right = scene().find("Tub Shop")->transform().find("Shop Panel/Scroll Right")
-                                 ->gameObject();
+    eng::GameObject& right =
+        scene().find("Tub Shop")->transform().find("Shop Panel/Scroll Right")->gameObject();
     eng::Vec2 r = eng::test::screenPointOf(right);
     eng::test::press(*engine, r);
     EXPECT_NEAR(bar.value(), 0.07f, 1e-4f);

@@ -75,7 +75,8 @@ class ShopRoomFixture : public eng::test::ModulesFixture {
         art("Background", r, {}, "background.svg");
         auto* manager = eng::GameObject::create("Tub Manager")->addComponent<TubManager>();
         art("Tub Back", r, {0.0f, -110.0f, 0.0f}, "tub_back.svg");
-        eng::Image* back = art("Water Back", r, {0.0f, -124.0f, 0.0f}, "water/water_back_plain.svg");
+        eng::Image* back =
+            art("Water Back", r, {0.0f, -124.0f, 0.0f}, "water/water_back_plain.svg");
         setUpRoomManager(*manager, buildHud(room), r, {0.0f, -300.0f, 0.0f});
         eng::Image* front =
             art("Water Front", r, {0.0f, -152.0f, 0.0f}, "water/water_front_plain.svg");
@@ -89,14 +90,15 @@ class ShopRoomFixture : public eng::test::ModulesFixture {
         eng::GameObject* shelf = node("Shelf", r, {-655.0f, 0.0f, 0.0f});
         manager->scrollParent = shelf;
         for (int i = 0; i < 3; ++i)
-            manager->plusSign.emplace_back(&art("Plus", shelf->transform(), {}, "shelf/shelf_plus.svg")
-                                                ->gameObject());
+            manager->plusSign.emplace_back(
+                &art("Plus", shelf->transform(), {}, "shelf/shelf_plus.svg")->gameObject());
 
         eng::GameObject* soaps = node("Soap Templates", r);
         soaps->setActive(false);
         eng::Ref<TubManager> owner(manager);
         auto soapDish = [owner](eng::Transform* parent) {
-            eng::GameObject* dish = &art("Soap Dish", *parent, {}, "soaps/soap_dish.svg")->gameObject();
+            eng::GameObject* dish =
+                &art("Soap Dish", *parent, {}, "soaps/soap_dish.svg")->gameObject();
             eng::Image* bar = art("Soap", dish->transform(), {}, "soaps/soap_3.svg");
             auto* box = bar->gameObject().addComponent<eng::BoxCollider2D>();
             box->size = bar->size;
@@ -109,7 +111,8 @@ class ShopRoomFixture : public eng::test::ModulesFixture {
         };
         eng::GameObject* dish = soapDish(&soaps->transform());
         dish->setPrefab(soapDish);
-        manager->allTubItems.emplace_back(dish->transform().child(0)->gameObject().getComponent<Soap>());
+        manager->allTubItems.emplace_back(
+            dish->transform().child(0)->gameObject().getComponent<Soap>());
 
         buildBathBombs(*manager, r, {back, front});
         buildTubShop(*manager, *manager->uiManager, r);
@@ -124,7 +127,8 @@ class ShopRoomFixture : public eng::test::ModulesFixture {
     /// The template of a bomb kind.
     BombEffect& bombTemplate(BOMBEFFECT kind) {
         for (auto& item : manager().allTubItems)
-            if (auto* bomb = dynamic_cast<BombEffect*>(item.get()); bomb && bomb->bOMBEFFECT == kind)
+            if (auto* bomb = dynamic_cast<BombEffect*>(item.get());
+                bomb && bomb->bOMBEFFECT == kind)
                 return *bomb;
         throw std::runtime_error("no such bomb");
     }
@@ -132,7 +136,8 @@ class ShopRoomFixture : public eng::test::ModulesFixture {
     std::vector<BombEffect*> bombsOf(BOMBEFFECT kind) {
         std::vector<BombEffect*> found;
         for (auto& item : manager().selectedItems)
-            if (auto* bomb = dynamic_cast<BombEffect*>(item.get()); bomb && bomb->bOMBEFFECT == kind)
+            if (auto* bomb = dynamic_cast<BombEffect*>(item.get());
+                bomb && bomb->bOMBEFFECT == kind)
                 found.push_back(bomb);
         return found;
     }
