@@ -41,7 +41,8 @@ class BombUseTest : public ShopRoomFixture {
 };
 
 TEST_F(BombUseTest, EachBombCountsDownHidesTheLastEffectAndRaisesTheMeterWhileBelowOne) {
-    economy().GET_SET_TUB_VALUE(0.5f);  // emptied by the first bomb of the visit
+    store.setFloat(std::string(GameConstants::tubValuePreference),
+                   0.5f);  // the first bomb empties it
     openWith({BOMBEFFECT::CHOCOLATE, BOMBEFFECT::ROSES, BOMBEFFECT::ICE, BOMBEFFECT::LEAFES});
     int starsBefore = economy().GET_SET_STARS_VALUE();
     struct Step {
@@ -157,7 +158,7 @@ TEST_F(BombUseTest, MonstersPopWhenTappedOrByThemselvesAndStopWithTheNextBomb) {
 }
 
 TEST_F(BombUseTest, BuyingTheGalaxyBombSendsItsNameAsTheGameSpellsIt) {
-    economy().GET_SET_STARS_VALUE(100);
+    setStars(100);
     openRoom();
     eng::test::tap(*engine, *scene().find("Shop Button"));
     scene().find("Entry Bomb GLAXY")->getComponent<PickTubSceneItem>()->clickOnItem();

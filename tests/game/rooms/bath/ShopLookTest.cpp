@@ -29,7 +29,7 @@ class ShopLookTest : public ShopRoomFixture {
 };
 
 TEST_F(ShopLookTest, TheShopAPurchaseInFlightAndThreeBombs) {
-    economy().GET_SET_STARS_VALUE(60);
+    setStars(60);
     for (BOMBEFFECT kind : {BOMBEFFECT::CANDIES, BOMBEFFECT::CANDYCRUSH, BOMBEFFECT::MONSTER})
         store.setInt(std::string(GameConstants::preferenceKey(kind)), 1);
     openRoom();

@@ -86,7 +86,7 @@ TEST_F(ShopPurchaseTest, APriceIsPaidInStarsThatFlyAndTheCopyLandsInTheBasket) {
 }
 
 TEST_F(ShopPurchaseTest, TooFewStarsOpenTheStarDialogAndChangeNothing) {
-    economy().GET_SET_STARS_VALUE(9);
+    setStars(9);
     openShop();
     BombEffect& chocolate = bombTemplate(BOMBEFFECT::CHOCOLATE);
     chocolate.priceOfItem = 10;
@@ -105,7 +105,7 @@ TEST_F(ShopPurchaseTest, TooFewStarsOpenTheStarDialogAndChangeNothing) {
 }
 
 TEST_F(ShopPurchaseTest, ASoapComesWithItsDishAndTheShelfGetsItWhenTheShopCloses) {
-    economy().GET_SET_STARS_VALUE(20);
+    setStars(20);
     openShop();
     TubSceneThings& soapTemplate = *manager().allTubItems.front();
     eng::test::tap(*engine, entryOf(soapTemplate.gameObject()));
@@ -127,7 +127,7 @@ TEST_F(ShopPurchaseTest, ASoapComesWithItsDishAndTheShelfGetsItWhenTheShopCloses
 }
 
 TEST_F(ShopPurchaseTest, AToyIsGivenWhateverTheBalanceAndFloatsInTheTub) {
-    economy().GET_SET_STARS_VALUE(0);
+    setStars(0);
     openShop();
     PickTubSceneItem& duck = *scene().find("Entry toy_duck")->getComponent<PickTubSceneItem>();
     size_t itemsBefore = manager().selectedItems.size();

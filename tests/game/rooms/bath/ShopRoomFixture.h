@@ -118,6 +118,11 @@ class ShopRoomFixture : public eng::test::ModulesFixture {
         buildTubShop(*manager, *manager->uiManager, r);
     }
 
+    /// The star balance the room opens with.
+    void setStars(int balance) {
+        store.setInt(std::string(GameConstants::starsValuePreference), balance);
+    }
+
     TubManager& manager() { return *scene().find("Tub Manager")->getComponent<TubManager>(); }
     UiManager& hud() { return *manager().uiManager; }
     EconomyHandler& economy() { return *EconomyHandler::instance; }
