@@ -1,0 +1,17 @@
+#pragma once
+// The sweets a bath bomb drops into the tub: a splash, and two seconds later the sweets land one by
+// one. They stay until the next bomb hides them.
+#include "game/rooms/bath/DropIntoTub.h"
+
+namespace game {
+
+class CandiesDropEffect : public eng::Component {
+  public:
+    std::vector<eng::Ref<eng::GameObject>> candiesInTub;
+    eng::Ref<eng::ParticleSystem> ps;
+
+    /// Hides the sweets shown before and drops them again.
+    void startEffectOfCandy();
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+// The oranges a bath bomb drops into the tub: a splash, and two seconds later the oranges land one
+// by one. They stay until the next bomb hides them.
+#include "game/rooms/bath/DropIntoTub.h"
+
+namespace game {
+
+class OrangesDropEffect : public eng::Component {
+  public:
+    std::vector<eng::Ref<eng::GameObject>> orangesInTub;
+    eng::Ref<eng::ParticleSystem> ps;
+
+    /// Hides the oranges shown before and drops them again.
+    void startEffectOfOranges();
+};
+
+}  // namespace game
