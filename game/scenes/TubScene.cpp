@@ -48,13 +48,13 @@ constexpr Vec3 kTubFrontAt{0.0f, -350.0f, 0.0f};
 constexpr Vec3 kWaterBackAt{0.0f, -178.0f, 0.0f};
 constexpr Vec3 kWaterFrontAt{0.0f, -196.0f, 0.0f};
 // The unicorn sits in the water: its feet are under the tub's rim, its belly shows above it.
-constexpr Vec3 kUnicornAt{0.0f, -360.0f, 0.0f};
-constexpr float kUnicornScale = 0.75f;
+constexpr Vec3 kUnicornAt{0.0f, -280.0f, 0.0f};
+constexpr float kUnicornScale = 0.7f;
 
 // Lather spots: a staggered grid over the face (in the face's units, from the neck) that leaves
 // the eyes, nose and mouth free, and two rows across the chest above the tub's rim (in the
 // body's units, from its lowest point). 44 on the face and 16 on the chest make 60.
-constexpr float kFaceGridStepX = 58.0f, kFaceGridStepY = 54.0f;
+constexpr float kFaceGridStepX = 56.0f, kFaceGridStepY = 54.0f;
 constexpr float kFaceGridTop = 440.0f;
 constexpr Vec2 kFaceOvalCentre{0.0f, 210.0f}, kFaceOvalRadii{255.0f, 230.0f};
 constexpr float kEyeX = 92.0f, kEyeY = 150.0f;
@@ -105,7 +105,8 @@ constexpr Vec2 kShowerPivot{0.5f, 0.85f};
 constexpr Vec2 kShowerCollider{150.0f, 170.0f};
 constexpr Vec3 kNozzleAt{0.0f, -150.0f, 0.0f};
 constexpr Vec3 kArrowsAt{0.0f, 60.0f, 0.0f};
-constexpr Vec3 kFingerAt{80.0f, -120.0f, 0.0f};
+constexpr Vec3 kFingerAt{80.0f, -180.0f, 0.0f};
+constexpr float kFingerScale = 0.5f;
 constexpr Vec3 kVideoBadgeAt{60.0f, -40.0f, 0.0f};
 constexpr float kLessonShowerWash = 0.1f;
 constexpr float kVideoShowerWash = 0.15f;
@@ -253,6 +254,7 @@ void buildShelf(TubManager& manager, Transform& room) {
         Image* plus =
             picture("Plus Sign", content->transform(), {}, tubArt("shelf/shelf_plus.svg"));
         plus->transform().setLocalRotationZ(90.0f);
+        plus->gameObject().setActive(false);  // the room shows the ones it needs
         manager.plusSign.emplace_back(&plus->gameObject());
     }
     manager.soapPos =
@@ -354,9 +356,11 @@ void addShowers(TubManager& manager, Transform& room, const RoomRefs& refs) {
     lesson->arrows = &picture("Shower Arrows", lesson->transform(), kArrowsAt,
                               tubArt("shower/shower_arrows.svg"))
                           ->gameObject();
-    Image* finger =
-        picture("Shower Finger", lesson->transform(), kFingerAt, Sprite::load("art/hud/hand.svg"));
-    finger->transform().setLocalScale({0.5f, 0.5f, 1.0f});
+    // The finger comes and goes with the arrows (from the bath after the towel lesson) until the
+    // head is first touched.
+    Image* finger = picture("Shower Finger", lesson->arrows->transform(), kFingerAt,
+                            Sprite::load("art/hud/hand.svg"));
+    finger->transform().setLocalScale({kFingerScale, kFingerScale, 1.0f});
     lesson->fingr = &finger->gameObject();
     manager.defaultShower = lesson;
     manager.showerPos = child("Shower Tutorial", room, kDefaultShowerAt);
