@@ -16,7 +16,9 @@
 #include "game/rooms/bath/Towel.h"
 #include "game/rooms/bath/TubCharacter.h"
 #include "game/rooms/bath/TubManager.h"
+#include "game/rooms/bath/WaterSlpashes.h"
 #include "game/scenes/TubScene.h"
+#include "game/services/RewardedAdAdapter.h"
 #include "support/ModulesFixture.h"
 #include "support/Pointer.h"
 
@@ -93,18 +95,22 @@ class TubFixture : public eng::test::ModulesFixture {
     }
 
     void press(const eng::GameObject& object) {
-        eng::test::press(*engine, eng::test::screenPointOf(object));
+        lastScreen_ = eng::test::screenPointOf(object);
+        eng::test::press(*engine, lastScreen_);
     }
-    void moveTo(Vec2 screen) { eng::test::moveTo(*engine, screen); }
+    void moveTo(Vec2 screen) {
+        lastScreen_ = screen;
+        eng::test::moveTo(*engine, screen);
+    }
     void release() { eng::test::release(*engine, lastScreen_); }
 
     /// Rubs the held item in rows over the unicorn's face and chest, a frame per step.
     void rubOverUnicorn() {
         for (float y = kRubBottom; y <= kRubTop; y += kRubRowStep) {
             for (float x = -kRubHalfWidth; x <= kRubHalfWidth; x += kRubStep)
-                follow(holding({x, y}));
+                moveTo(holding({x, y}));
             for (float x = kRubHalfWidth; x >= -kRubHalfWidth; x -= kRubStep)
-                follow(holding({x, y}));
+                moveTo(holding({x, y}));
         }
     }
     /// Picks an item up, rubs it over the unicorn and lets go.
@@ -112,10 +118,6 @@ class TubFixture : public eng::test::ModulesFixture {
         press(item);
         rubOverUnicorn();
         release();
-    }
-    void follow(Vec2 screen) {
-        lastScreen_ = screen;
-        moveTo(screen);
     }
 
     /// Lathers every spot as a soap would, without a soap (the spots' colliders stay as they are).
