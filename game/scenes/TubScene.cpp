@@ -314,7 +314,8 @@ eng::ParticleSystem* water(Transform& head, TubManager& manager) {
     ps->raycastTarget = false;
     ps->sprite = tubArt("shower/water_drop.svg");
     ps->playOnAwake = false;
-    ps->startLifetime = {0.8f, 1.0f};
+    // Drops live until about the water line of the tub.
+    ps->startLifetime = {0.38f, 0.45f};
     ps->startSpeed = {8.0f, 10.0f};
     ps->startSize = {0.3f, 0.45f};
     ps->gravityModifier = 4.0f;

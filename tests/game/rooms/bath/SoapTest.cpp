@@ -129,6 +129,8 @@ TEST_F(SoapTest, NoSoapIsUsedUpInTheBathThatStartsTheShowerLesson) {
     EXPECT_EQ(store.getInt(GC::subStepKey(GC::isFirstTimeBathTutorialRun, GC::SubStep::ShowerT), 0),
               1);
     EXPECT_TRUE(hud().hand->activeSelf());  // pointing at the shower
+    EXPECT_NEAR(hud().hand->transform().position().x, tub().showerPos->transform().position().x,
+                1e-3f);
     for (int hold = 0; hold < 4; ++hold) {
         seconds(1.0f);
         rubWith(soap.gameObject());
