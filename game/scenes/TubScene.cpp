@@ -108,8 +108,9 @@ constexpr Vec3 kArrowsAt{0.0f, 60.0f, 0.0f};
 constexpr Vec3 kFingerAt{80.0f, -180.0f, 0.0f};
 constexpr float kFingerScale = 0.5f;
 constexpr Vec3 kVideoBadgeAt{60.0f, -40.0f, 0.0f};
-constexpr float kLessonShowerWash = 0.1f;
-constexpr float kVideoShowerWash = 0.15f;
+// Meter raise per half second: a rinse of a few seconds leaves the towel something to do.
+constexpr float kLessonShowerWash = 0.05f;
+constexpr float kVideoShowerWash = 0.08f;
 constexpr float kShowerVolume = 0.6f;
 
 // Towels hang from hooks on the right wall.
@@ -315,7 +316,7 @@ eng::ParticleSystem* water(Transform& head, TubManager& manager) {
     ps->sprite = tubArt("shower/water_drop.svg");
     ps->playOnAwake = false;
     // Drops live until about the water line of the tub.
-    ps->startLifetime = {0.38f, 0.45f};
+    ps->startLifetime = {0.62f, 0.7f};
     ps->startSpeed = {8.0f, 10.0f};
     ps->startSize = {0.3f, 0.45f};
     ps->gravityModifier = 4.0f;

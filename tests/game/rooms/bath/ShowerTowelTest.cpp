@@ -55,6 +55,7 @@ TEST_F(ShowerTest, APlainShowerRaisesByItsWashUntilTheStarsCome) {
     openTub();
     latherSpots();
     tub().isSoapApplied = true;
+    lessonShower().valueOfWash = 0.1f;
     const float step = lessonShower().valueOfWash;
     const int starsBefore = economy().GET_SET_STARS_VALUE();
 
@@ -81,8 +82,8 @@ TEST_F(ShowerTest, TheWaterWashesTheLatherAway) {
     for (float x = 225.0f; x >= -225.0f; x -= 5.0f) moveTo(at({x, 450.0f}));
     seconds(1.0f);
     release();
-    EXPECT_LT(lathered(), 10);
-    EXPECT_GT(tub().showerBarStatus, 0.8f);
+    EXPECT_EQ(lathered(), 0);  // the water reaches every spot, the chest's too
+    EXPECT_FLOAT_EQ(tub().showerBarStatus, 1.0f);
 }
 
 TEST_F(ShowerTest, TheVideoShowerAsksForAVideoFirst) {
