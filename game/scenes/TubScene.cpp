@@ -40,44 +40,44 @@ using eng::Transform;
 using eng::Vec2;
 using eng::Vec3;
 
-// Canvas units (1920 x 1080, origin at the centre, y up) unless a name says otherwise. The HUD
-// keeps the left and right edges; the tub fills the middle, the shelf stands on the left, the
-// towels hang on the right and the shower rail runs along the top.
-constexpr Vec3 kTubBackAt{0.0f, -150.0f, 0.0f};
-constexpr Vec3 kTubFrontAt{0.0f, -350.0f, 0.0f};
-constexpr Vec3 kWaterBackAt{0.0f, -178.0f, 0.0f};
-constexpr Vec3 kWaterFrontAt{0.0f, -196.0f, 0.0f};
-// The unicorn sits in the water: its feet are under the tub's rim, its belly shows above it.
-constexpr Vec3 kUnicornAt{0.0f, -280.0f, 0.0f};
-constexpr float kUnicornScale = 0.7f;
+// Canvas units (1920 x 1080, origin at the centre, y up) unless a name says otherwise, laid out
+// as the room's drawings are meant to line up: the tub in the middle, the shelf on the left, the
+// towels on the right, the shower rail and the task bar along the top.
+constexpr Vec3 kRailAt{0.0f, 450.0f, 0.0f};
+constexpr Vec3 kTubBackAt{0.0f, -110.0f, 0.0f};
+constexpr Vec3 kWaterBackAt{0.0f, -124.0f, 0.0f};
+constexpr Vec3 kWaterFrontAt{0.0f, -152.0f, 0.0f};
+constexpr Vec3 kTubFrontAt{0.0f, -290.0f, 0.0f};
+// The unicorn sits in the water up to its chest; its feet are the root.
+constexpr Vec3 kUnicornAt{0.0f, -380.0f, 0.0f};
 
-// Lather spots: a staggered grid over the face (in the face's units, from the neck) that leaves
-// the eyes, nose and mouth free, and two rows across the chest above the tub's rim (in the
-// body's units, from its lowest point). 44 on the face and 16 on the chest make 60.
-constexpr float kFaceGridStepX = 56.0f, kFaceGridStepY = 54.0f;
-constexpr float kFaceGridTop = 440.0f;
-constexpr Vec2 kFaceOvalCentre{0.0f, 210.0f}, kFaceOvalRadii{255.0f, 230.0f};
-constexpr float kEyeX = 92.0f, kEyeY = 150.0f;
-constexpr Vec2 kEyeClearance{60.0f, 75.0f};
-constexpr float kMouthClearanceX = 70.0f, kMouthClearanceTop = 120.0f;
-constexpr float kChestRowsY[] = {210.0f, 270.0f};
-constexpr int kChestSpotsPerRow = 8;
-constexpr float kChestHalfWidth = 190.0f;
+// Sixty lather spots, in the unicorn's units from its feet: forehead, ears, cheeks, mane and
+// chest, leaving the eyes, nose and mouth free.
+constexpr Vec2 kLatherSpots[] = {
+    {-145, 711}, {-29, 711},  {29, 711},   {145, 711},  {-116, 661}, {-58, 661},  {0, 661},
+    {58, 661},   {116, 661},  {-145, 611}, {-87, 611},  {-29, 611},  {29, 611},   {87, 611},
+    {145, 611},  {-290, 561}, {-232, 561}, {-174, 561}, {0, 561},    {174, 561},  {232, 561},
+    {290, 561},  {-261, 511}, {-203, 511}, {203, 511},  {261, 511},  {-232, 462}, {232, 462},
+    {-261, 412}, {-203, 412}, {-145, 412}, {-87, 412},  {87, 412},   {145, 412},  {203, 412},
+    {261, 412},  {-290, 362}, {-232, 362}, {-116, 362}, {-58, 362},  {0, 362},    {58, 362},
+    {116, 362},  {232, 362},  {290, 362},  {-261, 312}, {-203, 312}, {-145, 312}, {-87, 312},
+    {-29, 312},  {29, 312},   {87, 312},   {145, 312},  {203, 312},  {261, 312},  {-116, 262},
+    {-58, 262},  {0, 262},    {58, 262},   {116, 262}};
 constexpr Vec2 kLatherCollider{90.0f, 76.0f};
 // Lather spots sit on a physics layer of their own, the only one the shower's water hits.
 constexpr int kLatherLayer = 8;
 
-// The wet coat over the unicorn (in the unicorn's units, from its feet) and the part of it a
-// towel has to cross: smaller than the drawing, so every rub leaves it and comes back.
-constexpr Vec3 kWetCoatAt{0.0f, 470.0f, 0.0f};
+// The wet coat tilts with the head (in the face's units, from the neck), and the part of it a
+// towel has to cross is smaller than the drawing, so every rub leaves it and comes back.
+constexpr Vec3 kWetCoatOnFace{0.0f, 160.0f, 0.0f};
 constexpr Vec2 kWetCoatCollider{340.0f, 380.0f};
 
-// The shelf stands on the left; its row runs down from the top, so its view is turned a quarter.
-constexpr Vec3 kShelfAt{-790.0f, -175.0f, 0.0f};
-constexpr float kShelfScale = 0.84f;
-constexpr Vec3 kShelfViewAt{0.0f, -30.0f, 0.0f};
-constexpr float kShelfViewLength = 700.0f, kShelfViewDepth = 210.0f;
-constexpr float kShelfCell = 136.0f, kShelfGap = 14.0f;
+// The shelf's scroll view is its inner area; its row runs down the shelf from the top slot, so
+// the view is turned a quarter and each item turned back upright.
+constexpr Vec3 kShelfAt{-655.0f, -60.0f, 0.0f};
+constexpr Vec3 kShelfViewAt{0.0f, -18.0f, 0.0f};
+constexpr float kShelfViewLength = 742.0f, kShelfViewDepth = 200.0f;
+constexpr float kShelfCell = 110.0f, kShelfGap = 12.0f;
 constexpr int kPlusSigns = 3;
 constexpr Vec2 kSoapCollider{120.0f, 90.0f};
 
@@ -87,35 +87,34 @@ struct SoapKind {
     int price;
     unsigned burstColour;
 };
-constexpr std::array<SoapKind, 8> kSoaps{{{1, 10, 0xB6E1FF},
-                                          {2, 10, 0xFFBFD8},
-                                          {3, 15, 0xFFE790},
-                                          {4, 15, 0xD5C4FF},
-                                          {5, 20, 0xB6EED7},
-                                          {6, 20, 0xFFCEB0},
-                                          {7, 25, 0xFFAF87},
-                                          {8, 25, 0xCDB8FF}}};
+constexpr std::array<SoapKind, 8> kSoaps{{{1, 10, 0xA8DBFF},
+                                          {2, 10, 0xFFB3D1},
+                                          {3, 15, 0xFFE27A},
+                                          {4, 15, 0xCDB8FF},
+                                          {5, 20, 0xA8EBCF},
+                                          {6, 20, 0xFFC4A1},
+                                          {7, 25, 0xFF9F70},
+                                          {8, 25, 0xFFE27A}}};
 
 // The rail: a head hangs at world height 6 (450 canvas units) and slides between world x -3
-// and 3; the lesson head rests left of the middle, the video head right of it.
-constexpr Vec3 kRailAt{0.0f, 505.0f, 0.0f};
-constexpr Vec3 kDefaultShowerAt{-150.0f, 450.0f, 0.0f};
-constexpr Vec3 kVideoShowerAt{150.0f, 450.0f, 0.0f};
-constexpr Vec2 kShowerPivot{0.5f, 0.85f};
+// and 3; the lesson head rests left of the tub, the video head right of it.
+constexpr Vec3 kDefaultShowerAt{-330.0f, 450.0f, 0.0f};
+constexpr Vec3 kVideoShowerAt{330.0f, 450.0f, 0.0f};
+constexpr Vec2 kShowerPivot{0.5f, 0.857f};
 constexpr Vec2 kShowerCollider{150.0f, 170.0f};
-constexpr Vec3 kNozzleAt{0.0f, -150.0f, 0.0f};
-constexpr Vec3 kArrowsAt{0.0f, 60.0f, 0.0f};
-constexpr Vec3 kFingerAt{80.0f, -180.0f, 0.0f};
+constexpr Vec3 kNozzleAt{0.0f, -125.0f, 0.0f};
+constexpr Vec3 kArrowsAt{0.0f, -80.0f, 0.0f};
+constexpr Vec3 kFingerAt{110.0f, -60.0f, 0.0f};
 constexpr float kFingerScale = 0.5f;
-constexpr Vec3 kVideoBadgeAt{60.0f, -40.0f, 0.0f};
+constexpr Vec3 kVideoBadgeAt{60.0f, -50.0f, 0.0f};
 // Meter raise per half second: a rinse of a few seconds leaves the towel something to do.
 constexpr float kLessonShowerWash = 0.05f;
 constexpr float kVideoShowerWash = 0.08f;
 constexpr float kShowerVolume = 0.6f;
 
-// Towels hang from hooks on the right wall.
-constexpr std::array<Vec3, 2> kTowelsAt{{{650.0f, 160.0f, 0.0f}, {650.0f, -150.0f, 0.0f}}};
-constexpr Vec3 kHookAboveTowel{0.0f, 125.0f, 0.0f};
+// Towels hang folded over hooks on the right wall.
+constexpr std::array<Vec3, 2> kHooksAt{{{640.0f, 200.0f, 0.0f}, {640.0f, -140.0f, 0.0f}}};
+constexpr std::array<Vec3, 2> kTowelsAt{{{640.0f, 91.0f, 0.0f}, {640.0f, -249.0f, 0.0f}}};
 constexpr Vec2 kTowelCollider{110.0f, 100.0f};
 struct TowelLook {
     const char* rest;
@@ -125,15 +124,15 @@ constexpr std::array<TowelLook, 2> kTowelLooks{
     {{"towels/towel_pink_rest.svg", "towels/towel_pink_held.svg"},
      {"towels/towel_yellow_rest.svg", "towels/towel_yellow_held.svg"}}};
 
-constexpr Vec3 kTaskBarAt{0.0f, -470.0f, 0.0f};
-constexpr Vec3 kTaskFillAt{0.0f, -2.0f, 0.0f};
-constexpr Vec3 kFinAt{330.0f, 160.0f, 0.0f};
-constexpr float kFinScale = 0.6f;
+constexpr Vec3 kTaskBarAt{0.0f, 500.0f, 0.0f};
+constexpr Vec3 kTaskFillAt{26.0f, 0.0f, 0.0f};
+constexpr Vec3 kFinAt{360.0f, 130.0f, 0.0f};
+constexpr Vec3 kBubblesAt{0.0f, 280.0f, 0.0f};  // in the unicorn's units: its chest
 
-// Where the tutorial hand points: the first shelf place, the lesson head, the upper towel, and
-// a slide across the unicorn's face for the towel.
-constexpr Vec3 kTowelDragFrom{-200.0f, 100.0f, 0.0f};
-constexpr Vec3 kTowelDragTo{200.0f, 100.0f, 0.0f};
+// Where the tutorial hand points besides the soap, shower and towel: a slide over the face.
+constexpr Vec3 kShowerHandAt{-330.0f, 380.0f, 0.0f};
+constexpr Vec3 kTowelDragFrom{-120.0f, 200.0f, 0.0f};
+constexpr Vec3 kTowelDragTo{120.0f, 120.0f, 0.0f};
 
 // The touch hub's rest heights (highest first) and the area where released items may rest.
 constexpr std::array<float, 3> kRestHeights{150.0f, -100.0f, -300.0f};
@@ -209,7 +208,8 @@ GameObject* soapInDish(SoapNumber number, Transform* parent, const RoomRefs& ref
     soap->tubCharacter = refs.unicorn;
     soap->ps = refs.soapBurst;
     giveSounds(*soap);
-    soap->soapRubbing = sound(*child("Rub Sound", body.transform()), "audio/sfx/rub.sfx", true);
+    soap->soapRubbing =
+        sound(*child("Rub Sound", body.transform()), "audio/sfx/tub_soap_rub.sfx", true);
     return dish;
 }
 
@@ -229,7 +229,6 @@ void addSoapTemplates(TubManager& manager, Transform& room, const RoomRefs& refs
 
 void buildShelf(TubManager& manager, Transform& room) {
     GameObject* shelf = child("Shelf", room, kShelfAt);
-    shelf->transform().setLocalScale({kShelfScale, kShelfScale, 1.0f});
     picture("Shelf Board", shelf->transform(), {}, tubArt("shelf/shelf.svg"));
 
     GameObject* view = child("Shelf View", shelf->transform(), kShelfViewAt);
@@ -262,43 +261,23 @@ void buildShelf(TubManager& manager, Transform& room) {
         child("Soap Tutorial", view->transform(), {row->left + kShelfCell / 2, 0.0f, 0.0f});
 }
 
-// Lather spots over the face and chest of the unicorn, hidden until a soap touches them.
-void addLatherSpots(TubManager& manager) {
+// Lather spots over the unicorn, hidden until a soap touches them.
+void addLatherSpots(TubManager& manager, Transform& unicorn) {
     const Sprite foam = tubArt("lather/lather_1.svg");
-    auto spot = [&](Transform& on, Vec3 at) {
-        Image* image = picture("Lather", on, at, foam);
+    for (Vec2 at : kLatherSpots) {
+        Image* image = picture("Lather", unicorn, {at.x, at.y, 0.0f}, foam);
         image->setAlpha(0.0f);
         image->setEnabled(false);
         image->gameObject().layer = kLatherLayer;
         image->gameObject().addComponent<SoapBubles>();
         collider(image->gameObject(), kLatherCollider, false);
         manager.bubles.emplace_back(image);
-    };
-    Transform& face = manager.faceImages[0]->transform();
-    int rowIndex = 0;
-    for (float y = 0.0f; y < kFaceGridTop; y += kFaceGridStepY, ++rowIndex) {
-        const float shift = rowIndex % 2 ? kFaceGridStepX / 2 : 0.0f;
-        for (float x = -kFaceOvalRadii.x + shift; x <= kFaceOvalRadii.x; x += kFaceGridStepX) {
-            const float dx = x / kFaceOvalRadii.x, dy = (y - kFaceOvalCentre.y) / kFaceOvalRadii.y;
-            const bool onFace = dx * dx + dy * dy <= 1.0f;
-            const bool onEye = std::abs(std::abs(x) - kEyeX) < kEyeClearance.x &&
-                               std::abs(y - kEyeY) < kEyeClearance.y;
-            const bool onMouth = std::abs(x) < kMouthClearanceX && y < kMouthClearanceTop;
-            if (onFace && !onEye && !onMouth) spot(face, {x, y, 0.0f});
-        }
     }
-    Transform& chest = manager.bodyImage->transform();
-    for (float y : kChestRowsY)
-        for (int i = 0; i < kChestSpotsPerRow; ++i)
-            spot(chest,
-                 {-kChestHalfWidth + 2 * kChestHalfWidth * float(i) / float(kChestSpotsPerRow - 1),
-                  y, 0.0f});
 }
 
 void addWetCoat(TubManager& manager, TubCharacter& unicorn) {
-    Transform* pose = unicorn.transform().find("Pose");
-    Image* coat =
-        picture("Wet Coat", pose ? *pose : unicorn.transform(), kWetCoatAt, tubArt("wet_coat.svg"));
+    Image* coat = picture("Wet Coat", manager.faceImages[0]->transform(), kWetCoatOnFace,
+                          tubArt("wet_coat.svg"));
     coat->setAlpha(0.0f);
     collider(coat->gameObject(), kWetCoatCollider);
     auto* wet = coat->gameObject().addComponent<WaterSlpashes>();
@@ -320,8 +299,8 @@ eng::ParticleSystem* water(Transform& head, TubManager& manager) {
     ps->startSpeed = {8.0f, 10.0f};
     ps->startSize = {0.3f, 0.45f};
     ps->gravityModifier = 4.0f;
-    ps->coneAngle = 14.0f;
-    ps->radius = 0.6f;
+    ps->coneAngle = 10.0f;
+    ps->radius = 0.8f;
     ps->simulationSpace = eng::ParticleSystem::Space::World;
     ps->setEmissionRate(70.0f);
     ps->setMaxParticles(120);
@@ -343,14 +322,12 @@ BathRoomshower* showerHead(const char* name, Transform& room, Vec3 at, const Spr
     shower->character = refs.unicorn;
     shower->backPos = rest;
     shower->ps = water(head.transform(), manager);
-    shower->audioSource = sound(head, "audio/sfx/splash.sfx", true);
+    shower->audioSource = sound(head, "audio/sfx/tub_shower.sfx", true);
     shower->audioSource->setVolume(kShowerVolume);
     return shower;
 }
 
 void addShowers(TubManager& manager, Transform& room, const RoomRefs& refs) {
-    picture("Shower Rail", room, kRailAt, tubArt("shower/shower_rail.svg"));
-
     BathRoomshower* lesson = showerHead("Shower", room, kDefaultShowerAt,
                                         tubArt("shower/shower_head.svg"), manager, refs);
     lesson->valueOfWash = kLessonShowerWash;
@@ -365,7 +342,7 @@ void addShowers(TubManager& manager, Transform& room, const RoomRefs& refs) {
     finger->transform().setLocalScale({kFingerScale, kFingerScale, 1.0f});
     lesson->fingr = &finger->gameObject();
     manager.defaultShower = lesson;
-    manager.showerPos = child("Shower Tutorial", room, kDefaultShowerAt);
+    manager.showerPos = child("Shower Tutorial", room, kShowerHandAt);
 
     BathRoomshower* special = showerHead("Video Shower", room, kVideoShowerAt,
                                          tubArt("shower/shower_head_gold.svg"), manager, refs);
@@ -386,8 +363,7 @@ void addShowers(TubManager& manager, Transform& room, const RoomRefs& refs) {
 
 void addTowels(TubManager& manager, Transform& room, const RoomRefs& refs) {
     for (size_t i = 0; i < kTowelsAt.size(); ++i) {
-        picture("Towel Hook", room, kTowelsAt[i] + kHookAboveTowel,
-                tubArt("towels/towel_hook.svg"));
+        picture("Towel Hook", room, kHooksAt[i], tubArt("towels/towel_hook.svg"));
         GameObject* place = child("Towel Place", room, kTowelsAt[i]);
         Image* image = picture("Towel", place->transform(), {}, tubArt(kTowelLooks[i].rest));
         collider(image->gameObject(), kTowelCollider);
@@ -398,7 +374,8 @@ void addTowels(TubManager& manager, Transform& room, const RoomRefs& refs) {
         towel->touchManager = refs.touchManager;
         towel->tubCharacter = refs.unicorn;
         giveSounds(*towel);
-        towel->towelSound = sound(*child("Rub Sound", image->transform()), "audio/sfx/rub.sfx");
+        towel->towelSound =
+            sound(*child("Rub Sound", image->transform()), "audio/sfx/tub_towel_rub.sfx");
         manager.towells.emplace_back(image);
         manager.boxColliders.emplace_back(image->gameObject().getComponent<eng::BoxCollider2D>());
     }
@@ -417,17 +394,17 @@ Image* taskBar(const char* name, Transform& room, const char* frame, const char*
 }
 
 eng::ParticleSystem* bubbles(Transform& unicorn) {
-    GameObject* o = child("Bubbles", unicorn, {0.0f, 420.0f, 0.0f});
+    GameObject* o = child("Bubbles", unicorn, kBubblesAt);
     auto* ps = o->addComponent<eng::ParticleSystem>();
     ps->raycastTarget = false;
     ps->sprite = tubArt("foam/bubble.svg");
     ps->playOnAwake = false;
-    ps->shape = eng::ParticleSystem::Shape::Circle;
-    ps->radius = 3.0f;
+    // Along the water across the tub, rising.
+    ps->shape = eng::ParticleSystem::Shape::Box;
+    ps->boxSize = {8.0f, 0.3f};
     ps->startLifetime = {1.5f, 2.5f};
-    ps->startSpeed = {0.3f, 0.8f};
+    ps->startSpeed = {0.8f, 1.6f};
     ps->startSize = {0.35f, 0.7f};
-    ps->gravityModifier = -0.3f;  // bubbles float up
     ps->fadeOut = true;
     ps->setEmissionRate(12.0f);
     ps->setMaxParticles(60);
@@ -476,6 +453,7 @@ TubRoom buildTubRoom() {
     tub.room = room;
     Transform& content = room->transform();
     picture("Background", content, {}, tubArt("background.svg"));
+    picture("Shower Rail", content, kRailAt, tubArt("shower/shower_rail.svg"));
     picture("Tub Back", content, kTubBackAt, tubArt("tub_back.svg"));
     tub.waterLayers.emplace_back(
         picture("Water Back", content, kWaterBackAt, tubArt("water/water_back_plain.svg")));
@@ -485,8 +463,7 @@ TubRoom buildTubRoom() {
     tub.manager = manager;
     setUpRoomManager(*manager, hud, content, kUnicornAt, &buildUnicorn<TubCharacter>);
     auto* unicorn = static_cast<TubCharacter*>(manager->selectedCharacter.get());
-    unicorn->transform().setLocalScale({kUnicornScale, kUnicornScale, 1.0f});
-    addLatherSpots(*manager);
+    addLatherSpots(*manager, unicorn->transform());
     addWetCoat(*manager, *unicorn);
     manager->bublesPS = bubbles(unicorn->transform());
 
@@ -504,7 +481,6 @@ TubRoom buildTubRoom() {
     manager->towellBar =
         taskBar("Towel Bar", content, "taskbar/towel_frame.svg", "taskbar/towel_fill.svg");
     Image* fin = picture("Fin", content, kFinAt, tubArt("fin.svg"));
-    fin->transform().setLocalScale({kFinScale, kFinScale, 1.0f});
     fin->gameObject().setActive(false);
     manager->fin = &fin->gameObject();
     setUpTouchHub(*manager->touchManager, content);

@@ -150,10 +150,11 @@ TEST_F(TowelTest, FourRubsDryAWetUnicornAndOnlyAWetOne) {
         for (int rub = 0; rub < 4; ++rub) {
             const float from = rub % 2 ? 330.0f : -330.0f;
             for (int step = 0; step <= 12; ++step)
-                moveTo(holding({from + (-2.0f * from) * float(step) / 12.0f, 50.0f}));
+                moveTo(holding({from + (-2.0f * from) * float(step) / 12.0f, 130.0f}));
             seconds(0.3f);
-            if (wet && rub < 3)
+            if (wet && rub < 3) {
                 EXPECT_NEAR(coat.alpha(), 1.0f - 0.3f * float(rub + 1), 1e-4f) << rub;
+            }
         }
         release();
         if (!wet) {

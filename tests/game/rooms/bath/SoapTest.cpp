@@ -146,7 +146,7 @@ TEST_F(SoapTest, NoSoapIsUsedUpInTheBathThatStartsTheShowerLesson) {
 TEST_F(SoapTest, TappingTheUnicornLaughsSometimesBeforeSoapAndAlwaysBathesAfter) {
     markLessonsDone();
     openTub();
-    const eng::Vec2 face = at({0.0f, 100.0f});
+    const eng::Vec2 face = at({0.0f, 180.0f});
     auto laughsOutOf = [&](int taps) {
         int laughs = 0;
         for (int i = 0; i < taps; ++i) {

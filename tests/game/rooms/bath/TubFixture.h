@@ -132,8 +132,8 @@ class TubFixture : public eng::test::ModulesFixture {
     eng::MemoryStore store;
 
   private:
-    static constexpr float kRubBottom = -130.0f, kRubTop = 290.0f, kRubRowStep = 45.0f;
-    static constexpr float kRubHalfWidth = 230.0f, kRubStep = 35.0f;
+    static constexpr float kRubBottom = -130.0f, kRubTop = 340.0f, kRubRowStep = 45.0f;
+    static constexpr float kRubHalfWidth = 300.0f, kRubStep = 35.0f;
     Vec2 lastScreen_{};
 };
 
