@@ -1,7 +1,6 @@
 #include "game/scenes/TubScene.h"
 
 #include <array>
-#include <cmath>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
