@@ -6,6 +6,7 @@
 #include "game/scenes/LivingRoomScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/SplashScene.h"
+#include "game/scenes/TubScene.h"
 #include "tools/playroom/PlayroomScene.h"
 #include "tools/sampler/EngineSampler.h"
 
@@ -19,6 +20,7 @@ void registerScenes(eng::SceneManager& scenes) {
     scenes.registerScene(std::string(GameConstants::Living_Room_SN), buildLivingRoomScene);
     scenes.registerScene(std::string(GameConstants::character_Selection_SN),
                          buildCharacterSelectionScene);
+    scenes.registerScene(std::string(GameConstants::Bath_SN), buildTubScene);
 }
 
 void openServices(const std::string& dataDir) {

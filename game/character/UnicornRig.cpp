@@ -386,7 +386,8 @@ void UnicornRig::attachTo(GameManager& manager) const {
     fillCharacterSprites(manager);
 }
 
-void setUpRoomManager(GameManager& manager, UiManager* hud, eng::Transform& roomContent, Vec3 at) {
+void setUpRoomManager(GameManager& manager, UiManager* hud, eng::Transform& roomContent, Vec3 at,
+                      UnicornBuilder build) {
     GameObject& hub = manager.gameObject();
     auto* holders = hub.addComponent<HoldersManager>();
     holders->gameManagers = &manager;
@@ -397,7 +398,7 @@ void setUpRoomManager(GameManager& manager, UiManager* hud, eng::Transform& room
     manager.uiManager = hud;
     if (hud) hud->gameManager = &manager;
 
-    buildUnicorn(roomContent, at).attachTo(manager);
+    build(roomContent, at, "Character", GameConstants::defaultCharacterNumber).attachTo(manager);
 
     auto* music =
         node("Music", hub.transform())

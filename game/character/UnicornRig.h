@@ -58,9 +58,14 @@ UnicornRig buildUnicorn(eng::Transform& parent, eng::Vec3 at, const std::string&
 /// Gives a scene manager the body sprites of all characters and the wardrobe's sprites.
 void fillCharacterSprites(GameManager& manager);
 
+/// Builds a room's unicorn: buildUnicorn of Character or of the room's own unicorn class.
+using UnicornBuilder = UnicornRig (*)(eng::Transform& parent, eng::Vec3 at, const std::string& name,
+                                      int characterNumber);
+
 /// The room's share of a scene manager: its holders and touch hubs, the HUD, the unicorn standing
-/// at `at`, the room music and the thinking bubble's icons when the HUD has none yet.
+/// at `at` (built by build), the room music and the thinking bubble's icons when the HUD has none
+/// yet.
 void setUpRoomManager(GameManager& manager, UiManager* hud, eng::Transform& roomContent,
-                      eng::Vec3 at);
+                      eng::Vec3 at, UnicornBuilder build = &buildUnicorn<Character>);
 
 }  // namespace game
