@@ -23,8 +23,10 @@
 #include "game/rooms/bath/TubCharacter.h"
 #include "game/rooms/bath/TubManager.h"
 #include "game/rooms/bath/WaterSlpashes.h"
+#include "game/scenes/BathBombsBuilder.h"
 #include "game/scenes/HudBuilder.h"
 #include "game/scenes/PersistentObjects.h"
+#include "game/scenes/TubShopBuilder.h"
 #include "game/services/RewardedAdAdapter.h"
 
 namespace game {
@@ -487,7 +489,10 @@ TubRoom buildTubRoom() {
 }
 
 void buildTubScene(eng::Scene&) {
-    buildTubRoom();
+    TubRoom tub = buildTubRoom();
+    // The bombs join the soaps on the shelf; the shop then has an entry for each of them.
+    buildBathBombs(*tub.manager, tub.room->transform(), tub.waterLayers);
+    buildTubShop(*tub.manager, *tub.manager->uiManager, tub.room->transform());
 }
 
 }  // namespace game

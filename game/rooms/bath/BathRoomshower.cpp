@@ -71,12 +71,8 @@ void BathRoomshower::onPointerDown(eng::PointerEventData&) {
         }
     }
     if (audioSource) audioSource->play();
-    AddRigidBodyToChildObjects();
-    isMoving = true;
-    if (touchManager) touchManager->DoOffTriggerIfOn();
-    transform().setRotationZ(defaultRotation);
-    eng::Vec3 p = transform().localPosition();
-    transform().setLocalPosition({p.x, p.y, 0.0f});
+    // The head stays on its rail: it is not moved to the drag layer.
+    liftInPlace();
     doChangesOnPick();
 }
 

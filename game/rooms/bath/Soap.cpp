@@ -77,15 +77,9 @@ void Soap::onPointerUp(eng::PointerEventData&) {
 }
 
 void Soap::placeItemOnOriginalPosition() {
-    if (!parent) return;
-    eng::Tween::move(transform(), parent->transform().position(), kReturnSeconds)
-        .onComplete([self = eng::Ref<Soap>(this)] {
-            if (!self || !self->parent) return;
-            self->transform().setParent(&self->parent->transform(), true);
-            self->transform().setLocalPosition({0.0f, 0.0f, 0.0f});
-            self->playItemDropSound();
-            self->destroySoap();
-        });
+    returnToParent([self = eng::Ref<Soap>(this)] {
+        if (self) self->destroySoap();
+    });
 }
 
 void Soap::destroySoap() {

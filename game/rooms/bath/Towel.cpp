@@ -7,20 +7,10 @@
 
 namespace game {
 
-namespace {
-
-void show(eng::Image* image, const eng::Sprite& sprite) {
-    if (!image || !sprite) return;
-    image->sprite = sprite;
-    image->setNativeSize();
-}
-
-}  // namespace
-
 void Towel::onPointerDown(eng::PointerEventData& e) {
     TubManager* manager = tubManager();
     if (manager && manager->uiManager) manager->uiManager->offTutorial();
-    show(getComponent<eng::Image>(), holdingSprite);
+    showSprite(holdingSprite);
     if (manager) {
         manager->playUseTowelTutorial();
         manager->activeTaskBarTowell();
@@ -31,7 +21,7 @@ void Towel::onPointerDown(eng::PointerEventData& e) {
 }
 
 void Towel::onPointerUp(eng::PointerEventData&) {
-    show(getComponent<eng::Image>(), placeSprite);
+    showSprite(placeSprite);
     if (TubManager* manager = tubManager()) manager->disableTaskBarTowell();
     if (isDragable) {
         isMoving = false;

@@ -47,15 +47,28 @@ void TubManager::startGame() {
         for (size_t i = 0; i + 1 < plusSign.size(); ++i) setShown(plusSign[i], true);
     } else {
         prefs().setInt(soapLesson, 1);
+        giveLessonSoapIfNoneOwned();
         startValueOfDirtHigh(1.0f);
         for (auto& plus : plusSign) setShown(plus, false);
-        if (uiManager && soapPos && selectedCharacter)
-            uiManager->DoOnturotial(soapPos->transform(), selectedCharacter->transform());
+        // The hand slides onto the unicorn's body: its own place is between its feet.
+        eng::Transform* unicorn = bodyImage           ? &bodyImage->transform()
+                                  : selectedCharacter ? &selectedCharacter->transform()
+                                                      : nullptr;
+        if (uiManager && soapPos && unicorn)
+            uiManager->DoOnturotial(soapPos->transform(), *unicorn);
     }
     // A copy of the list: filling the shelf appends to selectedItems, never to the templates.
     std::vector<eng::Ref<TubSceneThings>> templates = allTubItems;
     for (auto& item : templates)
         if (item) item->makeClonesOfRemaingItems();
+}
+
+void TubManager::giveLessonSoapIfNoneOwned() {
+    EconomyHandler* economy = EconomyHandler::instance.get();
+    if (!economy) return;
+    for (int k = static_cast<int>(SoapNumber::ONE); k <= static_cast<int>(SoapNumber::EIGHT); ++k)
+        if (economy->itemCount(static_cast<SoapNumber>(k)) > 0) return;
+    economy->addItems(lessonSoap, 1);
 }
 
 void TubManager::updateBodyOfBasketCharacter() {

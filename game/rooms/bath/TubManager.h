@@ -9,6 +9,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Image.h"
+#include "game/core/GameConstants.h"
 #include "game/framework/GameManager.h"
 
 namespace game {
@@ -68,6 +69,8 @@ class TubManager : public GameManager {
     Images bubles;
     /// "Well done" hint of the first bath.
     eng::Ref<eng::GameObject> fin;
+    /// A new player owns no soap: the first bath gives one of this kind for its lesson.
+    SoapNumber lessonSoap = SoapNumber::ONE;
 
     /// A soap has touched the lather in this visit.
     bool isSoapApplied = false;
@@ -117,6 +120,7 @@ class TubManager : public GameManager {
     void DOThis2() {}
 
   private:
+    void giveLessonSoapIfNoneOwned();
     /// Lathered (or, with lathered false, washed) spots.
     int countSpots(bool lathered) const;
     void showFrameOf(const eng::Ref<eng::Image>& bar, bool shown);

@@ -61,13 +61,18 @@ void TubSceneThings::itemUsed(int) {
 }
 
 void TubSceneThings::placeItemOnOriginalPosition() {
+    returnToParent({});
+}
+
+void TubSceneThings::returnToParent(std::function<void()> then) {
     if (!parent) return;
     eng::Tween::move(transform(), parent->transform().position(), kReturnSeconds)
-        .onComplete([self = eng::Ref<TubSceneThings>(this)] {
+        .onComplete([self = eng::Ref<TubSceneThings>(this), then = std::move(then)] {
             if (!self || !self->parent) return;
             self->transform().setParent(&self->parent->transform(), true);
             self->transform().setLocalPosition({0.0f, 0.0f, 0.0f});
             self->playItemDropSound();
+            if (then) then();
         });
 }
 

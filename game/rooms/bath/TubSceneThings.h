@@ -2,6 +2,8 @@
 // The base of every item on the tub room's shelf: soaps, towels and bath bombs. The shelf is
 // rebuilt from the stored counts at every visit, one copy per unit; a used item gives its slot
 // back to a plus sign. A released item goes back to its place.
+#include <functional>
+
 #include "engine/particles/ParticleSystem.h"
 #include "game/framework/touch/M_Touch_Drag.h"
 
@@ -44,6 +46,8 @@ class TubSceneThings : public M_Touch_Drag {
   protected:
     /// The room's manager, or null outside the tub room.
     TubManager* tubManager() const;
+    /// The return to rest: back to parent, then the drop sound, then `then` (if any).
+    void returnToParent(std::function<void()> then);
 };
 
 }  // namespace game

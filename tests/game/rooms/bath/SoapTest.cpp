@@ -28,6 +28,30 @@ TEST_F(SoapTest, FirstBathStartsTheSoapLessonOnADirtyUnicorn) {
     EXPECT_LT(halfway.x, unicorn().transform().position().x);
 }
 
+TEST_F(SoapTest, TheFirstBathGivesALessonSoapToAPlayerWhoHasNone) {
+    struct Case {
+        bool laterBath;
+        int ownedFours;
+        int ones;  // soaps of the first kind afterwards
+        size_t onShelf;
+    };
+    const Case cases[] = {
+        {false, 0, 1, 1},  // a new player: one soap to learn with
+        {false, 2, 0, 2},  // a player who bought soap first keeps just that
+        {true, 0, 0, 0},   // later baths give nothing
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        if (!first) restart();
+        first = false;
+        if (c.laterBath) markLessonsDone();
+        storeSoaps(SoapNumber::FOUR, c.ownedFours);
+        openTub();
+        EXPECT_EQ(economy().itemCount(SoapNumber::ONE), c.ones);
+        EXPECT_EQ(tub().selectedItems.size(), c.onShelf);
+    }
+}
+
 TEST_F(SoapTest, PlusSignsMarkTheFreeShelfPlaces) {
     struct Case {
         bool laterBath;
