@@ -14,8 +14,13 @@ eng::GameObject* child(std::string name, eng::Transform& parent, eng::Vec3 at) {
 
 eng::Image* picture(std::string name, eng::Transform& parent, eng::Vec3 at, const std::string& art,
                     bool takesTouch) {
+    return picture(std::move(name), parent, at, eng::Sprite::load(art), takesTouch);
+}
+
+eng::Image* picture(std::string name, eng::Transform& parent, eng::Vec3 at,
+                    const eng::Sprite& sprite, bool takesTouch) {
     eng::Image* image = child(std::move(name), parent, at)->addComponent<eng::Image>();
-    image->sprite = eng::Sprite::load(art);
+    image->sprite = sprite;
     image->setNativeSize();
     image->raycastTarget = takesTouch;
     return image;

@@ -17,6 +17,8 @@ eng::GameObject* child(std::string name, eng::Transform& parent, eng::Vec3 at = 
 /// An image of a drawing at its native size; it takes touches only when asked.
 eng::Image* picture(std::string name, eng::Transform& parent, eng::Vec3 at, const std::string& art,
                     bool takesTouch = false);
+eng::Image* picture(std::string name, eng::Transform& parent, eng::Vec3 at,
+                    const eng::Sprite& sprite, bool takesTouch = false);
 /// A dark veil over the whole screen that keeps touches from what is behind it; hidden.
 eng::GameObject* backdrop(std::string name, eng::Transform& parent);
 /// Centred text in the game's font.

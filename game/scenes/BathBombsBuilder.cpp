@@ -15,6 +15,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/TweenPaths.h"
+#include "game/frontend/UiParts.h"
 #include "game/rooms/bath/CandiesEffect.h"
 #include "game/rooms/bath/CandyCrushEffect.h"
 #include "game/rooms/bath/GlaxyEffect.h"
@@ -29,6 +30,9 @@
 
 namespace game {
 namespace {
+
+using ui::child;
+using ui::picture;
 
 using eng::Color;
 using eng::GameObject;
@@ -89,22 +93,13 @@ std::string tubArt(const std::string& file) {
     return "art/rooms/tub/" + file;
 }
 
+Image* tubPicture(const std::string& name, eng::Transform& parent, Vec3 at,
+                  const std::string& art) {
+    return picture(name, parent, at, tubArt(art));
+}
+
 eng::AudioClip sound(const char* name) {
     return eng::AudioClip::load(std::string("audio/sfx/") + name);
-}
-
-GameObject* child(const std::string& name, eng::Transform& parent, Vec3 at = {}) {
-    GameObject* o = GameObject::create(name, &parent);
-    o->transform().setLocalPosition(at);
-    return o;
-}
-
-Image* picture(const std::string& name, eng::Transform& parent, Vec3 at, const std::string& art) {
-    Image* image = child(name, parent, at)->addComponent<Image>();
-    image->sprite = Sprite::load(tubArt(art));
-    image->setNativeSize();
-    image->raycastTarget = false;
-    return image;
 }
 
 GameObject* hidden(GameObject* o) {
@@ -363,8 +358,8 @@ class EffectsBuilder {
     }
 
     GameObject* floatLayer(const std::string& name, const BombKind& bomb) {
-        Image* layer = picture(name + " Float", root_, kFloatAt,
-                               std::string("effects/") + bomb.floatArt + ".svg");
+        Image* layer = tubPicture(name + " Float", root_, kFloatAt,
+                                  std::string("effects/") + bomb.floatArt + ".svg");
         if (bomb.bitArt)
             sprinkle("Sprinkle", layer->transform(), kRainAt - kFloatAt, bomb.bitArt, 14);
         effect(&layer->gameObject());
@@ -378,8 +373,8 @@ class EffectsBuilder {
         auto* d = o->addComponent<Drop>();
         d->ps = sprinkle("Splash", o->transform(), kRainAt, bomb.bitArt, 0, false);
         for (size_t i = 0; i < std::size(kDropPlaces); ++i) {
-            Image* item = picture("Sweet", o->transform(), kDropPlaces[i],
-                                  std::string("effects/") + art[i % art.size()] + ".svg");
+            Image* item = tubPicture("Sweet", o->transform(), kDropPlaces[i],
+                                     std::string("effects/") + art[i % art.size()] + ".svg");
             (d->*items).emplace_back(hidden(&item->gameObject()));
         }
         effect(o);
@@ -387,7 +382,8 @@ class EffectsBuilder {
     }
 
     GameObject* slime(const std::string& name) {
-        Image* splat = picture(name + " Splat", root_, kSlimeAt, "effects/slime/slime_splash.svg");
+        Image* splat =
+            tubPicture(name + " Splat", root_, kSlimeAt, "effects/slime/slime_splash.svg");
         auto* wobble = splat->gameObject().addComponent<eng::Animation>();
         wobble->playAutomatically = false;
         wobble->setDefaultClip(eng::ClipBuilder("wobble", 0.8f)
@@ -422,8 +418,8 @@ class EffectsBuilder {
         Objects splashes;
         for (size_t i = 0; i < std::size(kSplashes); ++i) {
             Image* splash =
-                picture("Sweet Splash", root_, kSplashes[i],
-                        "effects/sweet_burst/sweet_splash_" + std::to_string(i + 1) + ".svg");
+                tubPicture("Sweet Splash", root_, kSplashes[i],
+                           "effects/sweet_burst/sweet_splash_" + std::to_string(i + 1) + ".svg");
             effect(&splash->gameObject());
             splashes.emplace_back(&splash->gameObject());
         }
@@ -433,10 +429,10 @@ class EffectsBuilder {
         effect(&glitter->gameObject());
         auto build = [splashes, glitter](eng::Transform* parent) {
             Image* sweet =
-                picture("Big Sweet", *parent, kSweetAt, "effects/sweet_burst/sweet_big.svg");
+                tubPicture("Big Sweet", *parent, kSweetAt, "effects/sweet_burst/sweet_big.svg");
             for (size_t i = 0; i < std::size(kSweetPieces); ++i)
-                picture("Sweet Piece", sweet->transform(), kSweetPieces[i],
-                        "effects/sweet_burst/sweet_piece_" + std::to_string(i + 1) + ".svg");
+                tubPicture("Sweet Piece", sweet->transform(), kSweetPieces[i],
+                           "effects/sweet_burst/sweet_piece_" + std::to_string(i + 1) + ".svg");
             auto* clips = sweet->gameObject().addComponent<eng::Animation>();
             clips->playAutomatically = false;
             clips->addClip(sweetClip("wobble", 0.2f, 8.0f, 1.0f, 1.0f));
@@ -476,7 +472,7 @@ class EffectsBuilder {
         for (int k = 1; k <= 3; ++k) {
             std::string art = "effects/monsters/monster_" + std::to_string(k) + ".svg";
             auto build = [art](eng::Transform* parent) {
-                Image* monster = picture("Monster", *parent, {}, art);
+                Image* monster = tubPicture("Monster", *parent, {}, art);
                 monster->raycastTarget = true;
                 GameObject& o = monster->gameObject();
                 o.layer = kBathEffectsLayer;
@@ -488,7 +484,7 @@ class EffectsBuilder {
                 body->setVelocity({random.range(-2.5f, 2.5f), random.range(4.0f, 7.0f)});
                 auto* click = o.addComponent<MonsterClick>();
                 click->splashClone =
-                    hidden(&picture("Pop", o.transform(), {}, "effects/monsters/monster_pop.svg")
+                    hidden(&tubPicture("Pop", o.transform(), {}, "effects/monsters/monster_pop.svg")
                                 ->gameObject());
                 return &o;
             };
@@ -519,7 +515,7 @@ class EffectsBuilder {
 
     // The tub turns into a night sky: a swirl of stars over the water, twinkling and drifting.
     void galaxy(Effects& e) {
-        Image* swirl = picture("Galaxy", root_, kGalaxyAt, "effects/galaxy/galaxy_swirl.svg");
+        Image* swirl = tubPicture("Galaxy", root_, kGalaxyAt, "effects/galaxy/galaxy_swirl.svg");
         struct Body {
             const char* art;
             Vec3 at;
@@ -536,8 +532,8 @@ class EffectsBuilder {
             .key(4.0f, 0.7f, eng::KeyEase::Smooth);
         for (size_t i = 0; i < std::size(bodies); ++i) {
             names[i] = std::string(bodies[i].art) + " " + std::to_string(i);
-            picture(names[i], swirl->transform(), bodies[i].at,
-                    std::string("effects/galaxy/") + bodies[i].art + ".svg");
+            tubPicture(names[i], swirl->transform(), bodies[i].at,
+                       std::string("effects/galaxy/") + bodies[i].art + ".svg");
             float phase = 0.5f * float(i);
             for (auto axis : {eng::TrackProperty::ScaleX, eng::TrackProperty::ScaleY})
                 clip.track(names[i], axis)
@@ -603,7 +599,7 @@ BombEffect* addBombClass(GameObject& o, const BombRecipe& r) {
 GameObject* makeBomb(const BombRecipe& r, eng::Transform* parent) {
     const std::string name =
         std::string("Bomb ") + std::string(GameConstants::memberName(r.kind.kind));
-    Image* look = picture(name, *parent, {}, std::string("bombs/") + r.kind.art + ".svg");
+    Image* look = tubPicture(name, *parent, {}, std::string("bombs/") + r.kind.art + ".svg");
     look->size = kBombSize;
     GameObject& o = look->gameObject();
     auto* box = o.addComponent<eng::BoxCollider2D>();

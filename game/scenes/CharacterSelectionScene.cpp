@@ -18,11 +18,14 @@
 #include "game/framework/UiManager.h"
 #include "game/frontend/CharacterSelection.h"
 #include "game/frontend/CharacterSelectionManager.h"
+#include "game/frontend/UiParts.h"
 #include "game/scenes/HudBuilder.h"
 #include "game/scenes/PersistentObjects.h"
 
 namespace game {
 namespace {
+
+using ui::child;
 
 namespace GC = GameConstants;
 using eng::GameObject;
@@ -40,12 +43,6 @@ constexpr float kButtonWidth = kSpacing / kUnicornScale, kButtonHeight = 1000.0f
 constexpr float kIntroFromX = 1400.0f, kIntroSeconds = 0.8f;
 // The first visit shows only the default unicorn and its two neighbours.
 constexpr int kNeighboursShownOnFirstVisit = 1;
-
-GameObject* child(const char* name, eng::Transform& parent, Vec3 at = {}) {
-    GameObject* o = GameObject::create(name, &parent);
-    o->transform().setLocalPosition(at);
-    return o;
-}
 
 Image* invisibleArea(GameObject& on, eng::Vec2 size) {
     Image* area = on.addComponent<Image>();

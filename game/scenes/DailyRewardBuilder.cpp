@@ -14,9 +14,13 @@
 #include "engine/ui/Button.h"
 #include "game/framework/UiManager.h"
 #include "game/frontend/DailyRewardHandler.h"
+#include "game/frontend/UiParts.h"
 
 namespace game {
 namespace {
+
+using ui::child;
+using ui::picture;
 
 using eng::Color;
 using eng::GameObject;
@@ -112,12 +116,6 @@ DailyRewardHandler::Frames crackFrames(const Day& day) {
     return frames;
 }
 
-GameObject* child(const char* name, eng::Transform& parent, Vec3 at = {}) {
-    GameObject* o = GameObject::create(name, &parent);
-    o->transform().setLocalPosition(at);
-    return o;
-}
-
 Image* picture(const char* name, eng::Transform& parent, Vec3 at, const Sprite& art, Vec2 size,
                bool takesTouch = false) {
     Image* image = child(name, parent, at)->addComponent<Image>();
@@ -125,12 +123,6 @@ Image* picture(const char* name, eng::Transform& parent, Vec3 at, const Sprite& 
     image->size = size;
     image->raycastTarget = takesTouch;
     return image;
-}
-
-Image* picture(const char* name, eng::Transform& parent, Vec3 at, const std::string& art,
-               bool takesTouch = false) {
-    Sprite sprite = Sprite::load(art);
-    return picture(name, parent, at, sprite, sprite.nativeSize(), takesTouch);
 }
 
 // A button on an image that calls one of the handler's actions.

@@ -16,10 +16,14 @@
 #include "engine/ui/Scrollbar.h"
 #include "game/framework/NeedRingTint.h"
 #include "game/framework/UiManager.h"
+#include "game/frontend/UiParts.h"
 #include "game/services/RewardedAdAdapter.h"
 
 namespace game {
 namespace {
+
+using ui::child;
+using ui::picture;
 
 using eng::Color;
 using eng::GameObject;
@@ -45,21 +49,6 @@ constexpr Vec3 kStarGatherPoints[] = {{-210.0f, 30.0f, 0.0f},
                                       {210.0f, 30.0f, 0.0f}};
 const Color kBackdrop = Color::hex(0x2E1F30, 0.6f);
 constexpr int kStarsForAVideo = 20;  // what watching a whole video pays when stars run short
-
-GameObject* child(const char* name, eng::Transform& parent, Vec3 at = {}) {
-    GameObject* o = GameObject::create(name, &parent);
-    o->transform().setLocalPosition(at);
-    return o;
-}
-
-Image* picture(const char* name, eng::Transform& parent, Vec3 at, const std::string& art,
-               bool takesTouch = false) {
-    Image* image = child(name, parent, at)->addComponent<Image>();
-    image->sprite = eng::Sprite::load(art);
-    image->setNativeSize();
-    image->raycastTarget = takesTouch;
-    return image;
-}
 
 Image* backdrop(const char* name, eng::Transform& parent, Color color) {
     Image* image = child(name, parent)->addComponent<Image>();

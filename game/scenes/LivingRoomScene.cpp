@@ -22,6 +22,7 @@
 #include "game/framework/UiManager.h"
 #include "game/frontend/DailyRewardHandler.h"
 #include "game/frontend/LivingRoomManager.h"
+#include "game/frontend/UiParts.h"
 #include "game/frontend/living/AnimationOfScroll.h"
 #include "game/frontend/living/AquiriamClick.h"
 #include "game/frontend/living/CurtainLivingRoom.h"
@@ -37,6 +38,9 @@
 
 namespace game {
 namespace {
+
+using ui::child;
+using ui::picture;
 
 namespace GC = GameConstants;
 using eng::ClipBuilder;
@@ -117,19 +121,9 @@ eng::AudioClip sound(const char* name) {
     return eng::AudioClip::load(std::string("audio/sfx/") + name);
 }
 
-GameObject* child(const char* name, eng::Transform& parent, Vec3 at = {}) {
-    GameObject* o = GameObject::create(name, &parent);
-    o->transform().setLocalPosition(at);
-    return o;
-}
-
-Image* picture(const char* name, eng::Transform& parent, Vec3 at, const std::string& drawing,
-               bool takesTouch = false) {
-    Image* image = child(name, parent, at)->addComponent<Image>();
-    image->sprite = Sprite::load(art(drawing));
-    image->setNativeSize();
-    image->raycastTarget = takesTouch;
-    return image;
+Image* roomPicture(const char* name, eng::Transform& parent, Vec3 at, const std::string& drawing,
+                   bool takesTouch = false) {
+    return picture(name, parent, at, art(drawing), takesTouch);
 }
 
 Image* area(const char* name, eng::Transform& parent, Vec3 at, Vec2 size, Color color) {
@@ -312,14 +306,14 @@ struct Aquarium {
 };
 
 Aquarium buildAquarium(eng::Transform& room) {
-    picture("Aquarium Cabinet", room, kCabinetAt, "aquarium_cabinet");
+    roomPicture("Aquarium Cabinet", room, kCabinetAt, "aquarium_cabinet");
     GameObject* place = child("Aquarium Place", room, kAquariumRestAt);
-    Image* tank = picture("Aquarium", place->transform(), {}, "aquarium_tank", true);
+    Image* tank = roomPicture("Aquarium", place->transform(), {}, "aquarium_tank", true);
     GameObject& aquarium = tank->gameObject();
     aquarium.transform().setLocalScale(
         {AquiriamClick::restingScale, AquiriamClick::restingScale, 1.0f});
     for (const AquariumPart& part : kAquariumParts)
-        picture(part.name, aquarium.transform(), part.at, part.drawing);
+        roomPicture(part.name, aquarium.transform(), part.at, part.drawing);
     auto* burst = child("Chest Bubbles", aquarium.transform(), {230.0f, -250.0f, 0.0f})
                       ->addComponent<eng::ParticleSystem>();
     burst->sprite = Sprite::load(art("bubble"));
@@ -333,7 +327,7 @@ Aquarium buildAquarium(eng::Transform& room) {
     burst->startSize = {0.3f, 0.6f};
     burst->fadeOut = true;
     burst->gameObject().setActive(false);
-    picture("Glass", aquarium.transform(), {}, "aquarium_glass");
+    roomPicture("Glass", aquarium.transform(), {}, "aquarium_glass");
 
     auto* click = aquarium.addComponent<AquiriamClick>();
     click->audioSource = source(aquarium, "living_glass_tap.sfx");
@@ -397,9 +391,9 @@ void buildFrames(eng::Transform& room) {
     for (size_t i = 0; i < std::size(kFrameXs); ++i) {
         const Vec3 at{kFrameXs[i] - kFrameXs[1], 0.0f, 0.0f};
         Image* shown =
-            picture("Picture", wall->transform(), at, std::string("picture_") + kPictures[i]);
+            roomPicture("Picture", wall->transform(), at, std::string("picture_") + kPictures[i]);
         shown->size = kPictureSize;
-        picture("Frame", wall->transform(), at, "frame_border")->size = kFrameSize;
+        roomPicture("Frame", wall->transform(), at, "frame_border")->size = kFrameSize;
         frames->frames.emplace_back(shown);
     }
     frames->audioSource = source(*wall, "living_frames.sfx");
@@ -422,7 +416,7 @@ Clip radioDance() {
 }
 
 void buildRadio(eng::Transform& room) {
-    Image* body = picture("Radio", room, kRadioAt, "radio", true);
+    Image* body = roomPicture("Radio", room, kRadioAt, "radio", true);
     body->pivot = {0.5f, 0.0f};  // it dances standing on the shelf
     body->transform().setLocalPosition(kRadioAt - Vec3{0.0f, body->size.y / 2, 0.0f});
     GameObject& radio = body->gameObject();
@@ -478,9 +472,9 @@ Clip catSits(const Sprite& sitting) {
 }
 
 void buildCat(eng::Transform& room) {
-    Image* body = picture("Cat", room, kCatAt, "cat_sitting", true);
+    Image* body = roomPicture("Cat", room, kCatAt, "cat_sitting", true);
     GameObject& cat = body->gameObject();
-    Image* bowl = picture("Bowl", cat.transform(), {-95.0f, -115.0f, 0.0f}, "cat_bowl");
+    Image* bowl = roomPicture("Bowl", cat.transform(), {-95.0f, -115.0f, 0.0f}, "cat_bowl");
     bowl->gameObject().setActive(false);
     auto* click = cat.addComponent<DevilCatClick>();
     click->animationNames = {kCatStartsEating, kCatSitsUp};
@@ -500,7 +494,7 @@ void buildCat(eng::Transform& room) {
 }
 
 void buildSparkleSpot(eng::Transform& room, const char* name, Vec3 at, const char* drawing) {
-    Image* spot = picture(name, room, at, drawing, true);
+    Image* spot = roomPicture(name, room, at, drawing, true);
     GameObject& object = spot->gameObject();
     auto* click = object.addComponent<ParticlesEmissions>();
     click->particlesSystem =
@@ -567,7 +561,7 @@ void buildScrollArrows(eng::Transform& room, eng::ScrollRect& view) {
     } sides[] = {{"Left Arrow", kLeftArrowAt, "arrow_left", true},
                  {"Right Arrow", kRightArrowAt, "arrow_right", false}};
     for (const auto& side : sides) {
-        Image* arrow = picture(side.name, arrows->transform(), side.at, side.drawing, true);
+        Image* arrow = roomPicture(side.name, arrows->transform(), side.at, side.drawing, true);
         auto* button = arrow->gameObject().addComponent<eng::Button>();
         button->onClick.addListener(
             [target = eng::Ref<ScrollButtons>(buttons), left = side.isLeft] {
@@ -593,7 +587,7 @@ void buildScrollArrows(eng::Transform& room, eng::ScrollRect& view) {
 
 Image* buildEntry(eng::Transform& room, const char* name, Vec3 at, const char* drawing,
                   Literal leadsTo, UiManager& hud) {
-    Image* entry = picture(name, room, at, drawing, true);
+    Image* entry = roomPicture(name, room, at, drawing, true);
     entry->gameObject().addComponent<eng::Button>()->onClick.addListener(
         [target = eng::Ref<UiManager>(&hud), leadsTo] {
             if (target) target->clickOnNextButton(std::string(leadsTo));
@@ -637,19 +631,19 @@ void buildLivingRoomScene(eng::Scene&) {
     view->vertical = false;
     view->contentBounds = {-kRoomWidth / 2, -kViewHeight / 2, kRoomWidth, kViewHeight};
 
-    picture("Background", wall, {}, "background");
-    Image* sunbeam = picture("Sunbeam", wall, kSunbeamAt, "sunbeam");
-    Image* window = picture("Window", wall, kWindowAt, "window_day");
-    Image* curtainArt = picture("Curtain", wall, kCurtainAt, "curtain_open", true);
+    roomPicture("Background", wall, {}, "background");
+    Image* sunbeam = roomPicture("Sunbeam", wall, kSunbeamAt, "sunbeam");
+    Image* window = roomPicture("Window", wall, kWindowAt, "window_day");
+    Image* curtainArt = roomPicture("Curtain", wall, kCurtainAt, "curtain_open", true);
     buildFrames(wall);
-    GameObject* mobile = &picture("Mobile", wall, kMobileTop, "mobile")->gameObject();
+    GameObject* mobile = &roomPicture("Mobile", wall, kMobileTop, "mobile")->gameObject();
     mobile->getComponent<Image>()->pivot = {0.5f, 1.0f};
     mobile->transform().setLocalScale({kMobileScale, kMobileScale, 1.0f});
     sway(*mobile, kMobileSway);
     Aquarium aquarium = buildAquarium(wall);
     buildRadio(wall);
-    picture("Plant Pot", wall, kPlantPotAt, "plant_pot");
-    Image* leaves = picture("Plant", wall, kLeavesAt, "plant_leaves");
+    roomPicture("Plant Pot", wall, kPlantPotAt, "plant_pot");
+    Image* leaves = roomPicture("Plant", wall, kLeavesAt, "plant_leaves");
     leaves->pivot = {0.5f, 0.0f};
     sway(leaves->gameObject(), kLeavesSway);
     buildSparkleSpot(wall, "Snow Globe", kSnowGlobeAt, "snow_globe");
@@ -658,11 +652,11 @@ void buildLivingRoomScene(eng::Scene&) {
 
     // The night falls over the wall and its decorations; the lamps shine above it.
     GameObject* night = child("Night", wall);
-    picture("Closed Curtain", night->transform(), kCurtainAt, "curtain_closed");
+    roomPicture("Closed Curtain", night->transform(), kCurtainAt, "curtain_closed");
     area("Dark", night->transform(), {}, {kRoomWidth, kViewHeight}, kNight)->raycastTarget = false;
     night->setActive(false);
-    Image* floorLamp = picture("Floor Lamp", wall, kFloorLampAt, "floor_lamp_off");
-    Image* ceilingLamp = picture("Ceiling Lamp", wall, kCeilingLampTop, "ceiling_lamp_off");
+    Image* floorLamp = roomPicture("Floor Lamp", wall, kFloorLampAt, "floor_lamp_off");
+    Image* ceilingLamp = roomPicture("Ceiling Lamp", wall, kCeilingLampTop, "ceiling_lamp_off");
     ceilingLamp->pivot = {0.5f, 1.0f};
     sway(ceilingLamp->gameObject(), kCeilingLampSway);
 

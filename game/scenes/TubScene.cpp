@@ -15,6 +15,7 @@
 #include "game/framework/TouchManager.h"
 #include "game/framework/UiManager.h"
 #include "game/framework/touch/Boundary_Collider.h"
+#include "game/frontend/UiParts.h"
 #include "game/rooms/bath/BathRoomshower.h"
 #include "game/rooms/bath/ParticleCollision.h"
 #include "game/rooms/bath/Soap.h"
@@ -31,6 +32,9 @@
 
 namespace game {
 namespace {
+
+using ui::child;
+using ui::picture;
 
 using eng::Color;
 using eng::GameObject;
@@ -139,23 +143,8 @@ constexpr Vec3 kTowelDragTo{120.0f, 120.0f, 0.0f};
 constexpr std::array<float, 3> kRestHeights{150.0f, -100.0f, -300.0f};
 constexpr Vec2 kPlayArea{1900.0f, 1080.0f};
 
-GameObject* child(const char* name, Transform& parent, Vec3 at = {}) {
-    GameObject* o = GameObject::create(name, &parent);
-    o->transform().setLocalPosition(at);
-    return o;
-}
-
 Sprite tubArt(const std::string& file) {
     return Sprite::load("art/rooms/tub/" + file);
-}
-
-Image* picture(const char* name, Transform& parent, Vec3 at, const Sprite& sprite,
-               bool takesTouch = false) {
-    Image* image = child(name, parent, at)->addComponent<Image>();
-    image->sprite = sprite;
-    image->setNativeSize();
-    image->raycastTarget = takesTouch;
-    return image;
 }
 
 eng::BoxCollider2D* collider(GameObject& on, Vec2 size, bool enabled = true) {

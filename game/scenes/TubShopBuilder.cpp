@@ -20,6 +20,7 @@
 #include "game/character/UnicornRig.h"
 #include "game/framework/UiManager.h"
 #include "game/framework/touch/Toy.h"
+#include "game/frontend/UiParts.h"
 #include "game/rooms/bath/BombEffect.h"
 #include "game/rooms/bath/PickTubSceneItem.h"
 #include "game/rooms/bath/TubItemsScroll.h"
@@ -28,6 +29,9 @@
 
 namespace game {
 namespace {
+
+using ui::child;
+using ui::picture;
 
 using eng::Color;
 using eng::GameObject;
@@ -88,20 +92,6 @@ struct ToyKind {
 };
 const ToyKind kToys[] = {{"toy_duck", 8.0f},  {"toy_boat", 6.0f},    {"toy_ball", 10.0f},
                          {"toy_whale", 6.0f}, {"toy_octopus", 9.0f}, {"toy_starfish", 7.0f}};
-
-GameObject* child(const std::string& name, eng::Transform& parent, Vec3 at = {}) {
-    GameObject* o = GameObject::create(name, &parent);
-    o->transform().setLocalPosition(at);
-    return o;
-}
-
-Image* picture(const std::string& name, eng::Transform& parent, Vec3 at, const Sprite& sprite) {
-    Image* image = child(name, parent, at)->addComponent<Image>();
-    image->sprite = sprite;
-    image->setNativeSize();
-    image->raycastTarget = false;
-    return image;
-}
 
 Image* tubPicture(const std::string& name, eng::Transform& parent, Vec3 at, const char* art) {
     return picture(name, parent, at, Sprite::load(std::string("art/rooms/tub/") + art));

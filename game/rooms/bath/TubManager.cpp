@@ -50,10 +50,13 @@ void TubManager::startGame() {
         giveLessonSoapIfNoneOwned();
         startValueOfDirtHigh(1.0f);
         for (auto& plus : plusSign) setShown(plus, false);
-        // The hand slides onto the unicorn's body: its own place is between its feet.
-        eng::Transform* unicorn = bodyImage           ? &bodyImage->transform()
-                                  : selectedCharacter ? &selectedCharacter->transform()
-                                                      : nullptr;
+        // The hand slides onto the unicorn where it shows above the water, its head: its own
+        // place is between its feet.
+        eng::Transform* unicorn = nullptr;
+        if (!faceImages.empty() && faceImages[0])
+            unicorn = &faceImages[0]->transform();
+        else if (selectedCharacter)
+            unicorn = &selectedCharacter->transform();
         if (uiManager && soapPos && unicorn)
             uiManager->DoOnturotial(soapPos->transform(), *unicorn);
     }
