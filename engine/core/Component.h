@@ -69,3 +69,7 @@ class Component : public Object {
 };
 
 }  // namespace eng
+
+// getComponent<T>() is defined with GameObject: every user of a component gets it, so no file can
+// call it without its definition (which links in a debug build and fails in an optimised one).
+#include "engine/core/GameObject.h"  // IWYU pragma: export

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 
 namespace game {
