@@ -51,7 +51,8 @@ constexpr Vec3 kDropPlaces[] = {{-400.0f, 26.0f, 0.0f}, {-240.0f, 16.0f, 0.0f},
 // The drops and the bits of a plain bomb fall from above the tub.
 constexpr Vec3 kRainAt{0.0f, 452.0f, 0.0f};
 constexpr float kRainSpread = 5.5f;  // world units to either side
-constexpr Vec3 kSweetAt{0.0f, 272.0f, 0.0f};
+// Beside the unicorn's head, over the tub's right side, so the show never hides its face.
+constexpr Vec3 kSweetAt{330.0f, 272.0f, 0.0f};
 constexpr Vec3 kSweetPieces[] = {
     {-62.0f, 52.0f, 0.0f}, {62.0f, 52.0f, 0.0f}, {-70.0f, -40.0f, 0.0f}, {70.0f, -40.0f, 0.0f}};
 constexpr Vec3 kSplashes[] = {
