@@ -112,9 +112,11 @@ constexpr Vec3 kArrowsAt{0.0f, -80.0f, 0.0f};
 constexpr Vec3 kFingerAt{110.0f, -60.0f, 0.0f};
 constexpr float kFingerScale = 0.5f;
 constexpr Vec3 kVideoBadgeAt{60.0f, -50.0f, 0.0f};
-// Meter raise per half second: a rinse of a few seconds leaves the towel something to do.
-constexpr float kLessonShowerWash = 0.05f;
-constexpr float kVideoShowerWash = 0.08f;
+// Meter raise per half second. After a soap (0.2), a rinse of about three seconds (as long as the
+// water takes to wash the lather off) brings the meter to 0.8, and drying (0.2) fills it: the
+// stars come as the unicorn is dry. The special head rinses faster.
+constexpr float kLessonShowerWash = 0.1f;
+constexpr float kVideoShowerWash = 0.15f;
 constexpr float kShowerVolume = 0.6f;
 
 // Towels hang folded over hooks on the right wall.
