@@ -90,12 +90,14 @@ void UiManager::clickOnStars(eng::GameObject& star, bool isWatchVideoReward) {
                     eng::Tween::scale(self->starsIcon->transform(), kIconRestScale, kIconPopSeconds)
                         .onComplete([self, flying, isWatchVideoReward] {
                             if (!self) return;
-                            if (++self->starsCounter == kStarsPerShow) {
-                                if (isWatchVideoReward)
-                                    self->isStarsGiven = false;
-                                else
-                                    self->loadAdDuringGamePlay();
-                            }
+                            bool fifth = ++self->starsCounter == kStarsPerShow;
+                            // A video's stars leave the visit as they found it: still owing
+                            // the activity's stars unless they were paid, so a second video
+                            // never swallows them.
+                            if (isWatchVideoReward)
+                                self->isStarsGiven = self->activityPayments > 0;
+                            else if (fifth)
+                                self->loadAdDuringGamePlay();
                             if (flying) eng::GameObject::destroy(flying.get());
                         });
                 });

@@ -50,6 +50,19 @@ TEST_F(UiManagerStarsTest, TheCounterStepsByFiveUpQuicklyAndDownSlowlyToTheExact
     EXPECT_EQ(shown, (std::vector<std::string>{"120", "115", "110", "105", "100"}));
 }
 
+TEST_F(UiManagerStarsTest, TwoVideosBeforeTheActivityStillLeaveItsStars) {
+    store.setInt(std::string(C::starsValuePreference), 0);
+    openRoom();
+    for (int video = 0; video < 2; ++video) {
+        hud->closeAddCoinsWatchVideoDialogue(20);
+        seconds(5.0f);
+        EXPECT_FALSE(hud->isStarsGiven) << "after video " << video;
+    }
+    hud->operationCompletedGiveStars(10, false);
+    EXPECT_EQ(stars(store), 50);
+    EXPECT_EQ(hud->activityPayments, 1);
+}
+
 TEST_F(UiManagerStarsTest, AVideoPaysAfterAnOrdinaryPaymentButOnlyOnce) {
     store.setInt(std::string(C::starsValuePreference), 0);
     openRoom();
