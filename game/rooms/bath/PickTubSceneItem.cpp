@@ -93,22 +93,9 @@ void PickTubSceneItem::clickOnItem() {
     eng::Transform* slot = pickBasketSlot();
     if (!slot) return;
     // A soap is bought with its dish: the dish is copied, and its first child is the new soap.
-    eng::GameObject& unit = tubSceneThings->shelfUnit();
-    bool inUnit = &unit != &tubSceneThings->gameObject();
-    eng::GameObject* copy = eng::GameObject::instantiate(unit);
-    if (!copy) return;
-    copy->transform().setPosition(tubSceneThings->transform().position());
-    copy->transform().setRotationZ(0.0f);
-    eng::Transform* itemObject =
-        inUnit ? (copy->transform().childCount() > 0 ? copy->transform().child(0) : nullptr)
-               : &copy->transform();
-    auto* item = itemObject ? itemObject->gameObject().getComponent<TubSceneThings>() : nullptr;
-    if (!item) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "a copy of '%s' lost its item",
-                    unit.name().c_str());
-        eng::GameObject::destroy(copy);
-        return;
-    }
+    TubSceneThings* item = tubSceneThings->copyWithShelfUnit();
+    if (!item) return;
+    eng::GameObject* copy = &item->shelfUnit();
     intoSlot(*copy, *slot, item->gameObject());
     eng::Tween::move(copy->transform(), slot->position(), kToBasketSeconds);
     item->itemBought();

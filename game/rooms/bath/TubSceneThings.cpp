@@ -29,10 +29,22 @@ void TubSceneThings::startMakingCloneOfRemainingTubItems() {
                     gameObject().name().c_str());
         return;
     }
+    TubSceneThings* item = copyWithShelfUnit();
+    if (!item) return;
+    eng::GameObject& copy = item->shelfUnit();
+    if (auto* box = item->getComponent<eng::BoxCollider2D>()) box->setEnabled(true);
+    manager->selectedItems.push_back(item);
+    if (auto* image = item->getComponent<eng::Image>()) image->raycastTarget = true;
+    copy.transform().setParent(&manager->scrollParent->transform(), true);
+    copy.transform().setLocalScale({1.0f, 1.0f, 1.0f});
+    manager->adjustPluseStrength();
+}
+
+TubSceneThings* TubSceneThings::copyWithShelfUnit() {
     eng::GameObject& templ = shelfUnit();
     bool inUnit = &templ != &gameObject();
     eng::GameObject* copy = eng::GameObject::instantiate(templ);
-    if (!copy) return;
+    if (!copy) return nullptr;
     copy->transform().setPosition(transform().position());
     copy->transform().setRotationZ(0.0f);
     // A unit around the item (a soap's dish) holds the new item as its first child.
@@ -44,14 +56,8 @@ void TubSceneThings::startMakingCloneOfRemainingTubItems() {
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "a copy of '%s' lost its item",
                     gameObject().name().c_str());
         eng::GameObject::destroy(copy);
-        return;
     }
-    if (auto* box = item->getComponent<eng::BoxCollider2D>()) box->setEnabled(true);
-    manager->selectedItems.push_back(item);
-    if (auto* image = item->getComponent<eng::Image>()) image->raycastTarget = true;
-    copy->transform().setParent(&manager->scrollParent->transform(), true);
-    copy->transform().setLocalScale({1.0f, 1.0f, 1.0f});
-    manager->adjustPluseStrength();
+    return item;
 }
 
 void TubSceneThings::itemUsed(int) {

@@ -39,6 +39,9 @@ class TubSceneThings : public M_Touch_Drag {
     virtual void placeItemOnOriginalPosition();
     virtual void stopEffect() {}
 
+    /// A copy of the item with its shelf unit, placed where the item is and upright; null (and
+    /// logged) when the copy cannot be made.
+    TubSceneThings* copyWithShelfUnit();
     /// What stands on the shelf for this item and is copied and destroyed with it: the item
     /// itself here, a soap's dish for a soap.
     virtual eng::GameObject& shelfUnit() { return gameObject(); }
