@@ -373,6 +373,8 @@ class EffectsBuilder {
         GameObject* o = child(name + " Drop", root_);
         auto* d = o->addComponent<Drop>();
         d->ps = sprinkle("Splash", o->transform(), kRainAt, bomb.bitArt, 0, false);
+        d->dropSound = o->addComponent<eng::AudioSource>();
+        d->landSound = sound("tub_candy_drop.sfx");
         for (size_t i = 0; i < std::size(kDropPlaces); ++i) {
             Image* item = tubPicture("Sweet", o->transform(), kDropPlaces[i],
                                      std::string("effects/") + art[i % art.size()] + ".svg");
@@ -428,7 +430,9 @@ class EffectsBuilder {
             sprinkle("Sweet Glitter", root_, kSweetDive, bomb.bitArt, 30);
         glitter->playOnAwake = false;
         effect(&glitter->gameObject());
-        auto build = [splashes, glitter](eng::Transform* parent) {
+        // The burst is heard from the glitter: each copy is gone before its sound ends.
+        eng::Ref<eng::AudioSource> burst = glitter->gameObject().addComponent<eng::AudioSource>();
+        auto build = [splashes, glitter, burst](eng::Transform* parent) {
             Image* sweet =
                 tubPicture("Big Sweet", *parent, kSweetAt, "effects/sweet_burst/sweet_big.svg");
             for (size_t i = 0; i < std::size(kSweetPieces); ++i)
@@ -444,6 +448,8 @@ class EffectsBuilder {
             candy->AnimationNames = {"wobble", "swell", "shake", "burst"};
             candy->splashes = splashes;
             candy->ps = glitter;
+            candy->burstSound = burst;
+            candy->burstClip = sound("tub_bomb_burst.sfx");
             return &sweet->gameObject();
         };
         GameObject* sweet = build(&root_);
@@ -458,6 +464,10 @@ class EffectsBuilder {
     void monsterSpawner(Effects& e) {
         GameObject* spawner = child("Monster Spawner", root_);
         auto* spawn = spawner->addComponent<SpawnMonsters>();
+        // The spawner's voice also carries the pops, which outlive the monsters that make them.
+        eng::Ref<eng::AudioSource> voice = spawner->addComponent<eng::AudioSource>();
+        spawn->spawnSound = voice;
+        spawn->spawnClip = sound("tub_monster_spawn.sfx");
         auto wall = [spawner](const char* name, Vec3 at, Vec2 size) {
             GameObject* w = child(name, spawner->transform(), at);
             w->layer = kBathEffectsLayer;
@@ -472,7 +482,7 @@ class EffectsBuilder {
         GameObject* templates = hidden(child("Monster Templates", root_));
         for (int k = 1; k <= 3; ++k) {
             std::string art = "effects/monsters/monster_" + std::to_string(k) + ".svg";
-            auto build = [art](eng::Transform* parent) {
+            auto build = [art, voice](eng::Transform* parent) {
                 Image* monster = tubPicture("Monster", *parent, {}, art);
                 monster->raycastTarget = true;
                 GameObject& o = monster->gameObject();
@@ -484,6 +494,8 @@ class EffectsBuilder {
                 eng::Random& random = eng::Engine::get().random();
                 body->setVelocity({random.range(-2.5f, 2.5f), random.range(4.0f, 7.0f)});
                 auto* click = o.addComponent<MonsterClick>();
+                click->audioSource = voice;
+                click->popSound = sound("tub_monster_pop.sfx");
                 click->splashClone =
                     hidden(&tubPicture("Pop", o.transform(), {}, "effects/monsters/monster_pop.svg")
                                 ->gameObject());
@@ -613,9 +625,10 @@ GameObject* makeBomb(const BombRecipe& r, eng::Transform* parent) {
     bomb->waterLayerImages = r.waterImages;
     bomb->bombEffectSound = r.bombSound;
     bomb->bombEffectSoundClips = {sound((std::string("tub_") + r.kind.art + ".sfx").c_str())};
+    bomb->landSound = sound("tub_bomb_drop.sfx");
     bomb->audioSource = r.itemSound;
     bomb->holdSound = sound("pickup.sfx");
-    bomb->dropSound = sound("tub_bomb_drop.sfx");
+    bomb->dropSound = sound("drop.sfx");
     bomb->priceOfItem = r.kind.price;
     if (r.templ)
         if (auto* original = r.templ->getComponent<BombEffect>())

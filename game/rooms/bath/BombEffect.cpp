@@ -40,11 +40,15 @@ void BombEffect::itemUsed(int numberOfItems) {
 
 void BombEffect::giveEffect() {
     itemUsed(1);
-    if (bombEffectSound && !bombEffectSoundClips.empty()) {
-        int pick =
-            eng::Engine::get().random().range(0, static_cast<int>(bombEffectSoundClips.size()));
-        bombEffectSound->clip = bombEffectSoundClips[static_cast<size_t>(pick)];
-        bombEffectSound->play();
+    if (bombEffectSound) {
+        if (!bombEffectSoundClips.empty()) {
+            int pick =
+                eng::Engine::get().random().range(0, static_cast<int>(bombEffectSoundClips.size()));
+            bombEffectSound->clip = bombEffectSoundClips[static_cast<size_t>(pick)];
+            bombEffectSound->play();
+        }
+        // A one-shot, so the next bomb's sound does not cut a landing still fizzing.
+        bombEffectSound->playOneShot(landSound);
     }
     TubManager* manager = tubManager();
     UiManager* hud = manager ? manager->uiManager.get() : nullptr;

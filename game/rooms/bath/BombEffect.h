@@ -1,8 +1,8 @@
 #pragma once
-// A bath bomb on the tub room's shelf. Dragged and let go anywhere, it is used up: a bomb sound,
-// the previous bomb's effect goes away, the water takes this bomb's look, its effect objects
-// appear and the bath meter rises by a third. A bomb that is only tapped stays where the pick-up
-// put it and fires on the release after its next drag.
+// A bath bomb on the tub room's shelf. Dragged and let go anywhere, it is used up: its sound
+// over the plop of landing, the previous bomb's effect goes away, the water takes this bomb's look,
+// its effect objects appear and the bath meter rises by a third. A bomb that is only tapped stays
+// where the pick-up put it and fires on the release after its next drag.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -30,6 +30,8 @@ class BombEffect : public TubSceneThings {
     eng::Ref<eng::AudioSource> bombEffectSound;
     /// One is chosen at random for each bomb.
     std::vector<eng::AudioClip> bombEffectSoundClips;
+    /// The plop of the bomb landing in the water, played over the kind's sound.
+    eng::AudioClip landSound;
 
     void onPointerUp(eng::PointerEventData& e) override;
 

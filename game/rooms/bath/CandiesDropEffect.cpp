@@ -5,7 +5,7 @@ namespace game {
 void CandiesDropEffect::startEffectOfCandy() {
     dropIntoTub::hideAll(candiesInTub);
     stopAllRoutines();
-    startRoutine(dropIntoTub::drop(candiesInTub, ps));
+    startRoutine(dropIntoTub::drop(candiesInTub, ps, dropSound, landSound));
 }
 
 }  // namespace game

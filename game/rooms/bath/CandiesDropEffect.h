@@ -9,6 +9,9 @@ class CandiesDropEffect : public eng::Component {
   public:
     std::vector<eng::Ref<eng::GameObject>> candiesInTub;
     eng::Ref<eng::ParticleSystem> ps;
+    /// Plays landSound as each sweet lands; optional.
+    eng::Ref<eng::AudioSource> dropSound;
+    eng::AudioClip landSound;
 
     /// Hides the sweets shown before and drops them again.
     void startEffectOfCandy();

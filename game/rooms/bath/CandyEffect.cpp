@@ -57,6 +57,8 @@ eng::Routine CandyEffect::burst() {
     }
     eng::Transform& self = transform();
     auto splashAt = [this](int i) { return splashes[static_cast<size_t>(i)]; };
+    // A bomb used since this burst began has hidden the glitter, and the burst goes unheard.
+    if (burstSound && burstSound->isActiveAndEnabled()) burstSound->playOneShot(burstClip);
     for (int i = 0; i < self.childCount(); ++i) {
         if (auto splash = splashAt(i))
             eng::Tween::move(*self.child(i), splash->transform().position(), kPieceOut);

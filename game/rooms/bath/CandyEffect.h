@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/routine/Routine.h"
@@ -20,6 +21,9 @@ class CandyEffect : public eng::Component {
     std::vector<eng::Ref<eng::GameObject>> splashes;
     /// Where the copy dives in, and the burst it makes there.
     eng::Ref<eng::ParticleSystem> ps;
+    /// Plays burstClip as the pieces fly; outside the copy, which goes before the sound ends.
+    eng::Ref<eng::AudioSource> burstSound;
+    eng::AudioClip burstClip;
 
     void startGivingEffect();
 

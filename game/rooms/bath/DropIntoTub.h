@@ -2,6 +2,7 @@
 // What the sweets and the oranges of a bath bomb share: they splash into the tub one by one.
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/routine/Routine.h"
@@ -16,7 +17,9 @@ inline constexpr float kBetweenItems = 0.2f;
 
 /// Hides every item: what the last bomb dropped goes before the new drop begins.
 void hideAll(const Items& items);
-/// The splash plays; after kFirstDelay the items show one every kBetweenItems; then it stops.
-eng::Routine drop(Items items, eng::Ref<eng::ParticleSystem> splash);
+/// The splash plays; after kFirstDelay the items show one every kBetweenItems, each with a
+/// one-shot of landSound on sound (silent without one); then the splash stops.
+eng::Routine drop(Items items, eng::Ref<eng::ParticleSystem> splash,
+                  eng::Ref<eng::AudioSource> sound, eng::AudioClip landSound);
 
 }  // namespace game::dropIntoTub

@@ -45,7 +45,10 @@ void MonsterClick::clicked() {
         splashClone->setActive(true);
     }
     if (auto* image = getComponent<eng::Image>()) image->setEnabled(false);
-    if (!isInvoking("DoDestroy")) invoke([this] { DoDestroy(); }, kGoneAfter, "DoDestroy");
+    if (!isInvoking("DoDestroy")) {
+        if (audioSource) audioSource->playOneShot(popSound);
+        invoke([this] { DoDestroy(); }, kGoneAfter, "DoDestroy");
+    }
 }
 
 void MonsterClick::DoDestroy() {

@@ -14,6 +14,8 @@ class MonsterClick : public Touch {
 
     /// Shown where the monster pops.
     eng::Ref<eng::GameObject> splashClone;
+    /// Played on audioSource (optional) as the monster pops.
+    eng::AudioClip popSound;
     /// The monster pops by itself when this runs out.
     eng::RoutineHandle selfDestroy;
 

@@ -5,7 +5,7 @@ namespace game {
 void OrangesDropEffect::startEffectOfOranges() {
     dropIntoTub::hideAll(orangesInTub);
     stopAllRoutines();
-    startRoutine(dropIntoTub::drop(orangesInTub, ps));
+    startRoutine(dropIntoTub::drop(orangesInTub, ps, dropSound, landSound));
 }
 
 }  // namespace game

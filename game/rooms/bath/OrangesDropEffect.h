@@ -9,6 +9,9 @@ class OrangesDropEffect : public eng::Component {
   public:
     std::vector<eng::Ref<eng::GameObject>> orangesInTub;
     eng::Ref<eng::ParticleSystem> ps;
+    /// Plays landSound as each orange lands; optional.
+    eng::Ref<eng::AudioSource> dropSound;
+    eng::AudioClip landSound;
 
     /// Hides the oranges shown before and drops them again.
     void startEffectOfOranges();

@@ -46,6 +46,7 @@ void SpawnMonsters::makeClone() {
         return;
     }
     int n = eng::Engine::get().random().range(kMinMonsters, kMaxMonstersExclusive);
+    bool cameOut = false;
     for (int i = 0; i < n; ++i) {
         const auto& templ = anyOf(monsters);
         const auto& place = anyOf(positions);
@@ -56,7 +57,10 @@ void SpawnMonsters::makeClone() {
         monster->transform().setRotationZ(0.0f);
         monster->transform().setLocalScale({1.0f, 1.0f, 1.0f});
         monster->setActive(true);
+        cameOut = true;
     }
+    // One boing for the batch: they come out together.
+    if (cameOut && spawnSound) spawnSound->playOneShot(spawnClip);
 }
 
 }  // namespace game

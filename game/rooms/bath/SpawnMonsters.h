@@ -4,6 +4,7 @@
 // and takes its monsters with it.
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
 
@@ -15,6 +16,9 @@ class SpawnMonsters : public eng::Component {
     std::vector<eng::Ref<eng::GameObject>> monsters;
     /// Where monsters appear.
     std::vector<eng::Ref<eng::GameObject>> positions;
+    /// Plays spawnClip once for each batch that comes out; optional.
+    eng::Ref<eng::AudioSource> spawnSound;
+    eng::AudioClip spawnClip;
 
     /// Starts spawning, after sending away the monsters an earlier spawn left behind.
     void startMonsterEffect();

@@ -1,15 +1,19 @@
 // Bath bombs dragged from the shelf and let go, with real pointer events: the count, the meter,
-// the previous effect going away, the sweets dropping, the monsters popping, and a bomb that is
-// only tapped staying unused.
+// the previous effect going away, the sweets dropping, the monsters popping, the sound of each
+// of those moments, and a bomb that is only tapped staying unused.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/anim/Animation.h"
 #include "game/rooms/bath/CandiesDropEffect.h"
+#include "game/rooms/bath/CandyEffect.h"
 #include "game/rooms/bath/MonsterClick.h"
 #include "game/rooms/bath/MonsterEffect.h"
+#include "game/rooms/bath/OrangesDropEffect.h"
 #include "game/rooms/bath/PickTubSceneItem.h"
+#include "game/rooms/bath/SpawnMonsters.h"
 #include "tests/game/rooms/bath/ShopRoomFixture.h"
 
 namespace game::test {
@@ -38,6 +42,17 @@ class BombUseTest : public ShopRoomFixture {
                 out.push_back(&spawner.child(i)->gameObject());
         return out;
     }
+    /// A silent clip of this length, standing in for a sound whose start a test must see.
+    static eng::AudioClip tone(float seconds) {
+        std::vector<float> samples(2 * size_t(seconds * eng::AudioClip::kSampleRate), 0.0f);
+        return eng::AudioClip::fromSamples("tone", samples, 2, eng::AudioClip::kSampleRate);
+    }
+};
+
+// A sound of one moment: the source that plays it and the clip it is given.
+struct Heard {
+    eng::AudioSource* source;
+    eng::AudioClip* clip;
 };
 
 TEST_F(BombUseTest, EachBombCountsDownHidesTheLastEffectAndRaisesTheMeterWhileBelowOne) {
@@ -155,6 +170,135 @@ TEST_F(BombUseTest, MonstersPopWhenTappedOrByThemselvesAndStopWithTheNextBomb) {
     EXPECT_EQ(monsters().size(), left) << "no monster comes after the next bomb";
     EXPECT_TRUE(manager().tubAnimation->isPlaying());
     EXPECT_TRUE(scene().find("Galaxy")->activeSelf());
+}
+
+TEST_F(BombUseTest, ABombLandsWithAPlopUnderItsOwnSound) {
+    openWith({BOMBEFFECT::ROSES, BOMBEFFECT::ICE});
+    struct Kind {
+        BOMBEFFECT kind;
+        const char* own;
+    };
+    for (const Kind& k :
+         {Kind{BOMBEFFECT::ROSES, "tub_bomb_13_roses"}, Kind{BOMBEFFECT::ICE, "tub_bomb_16_ice"}}) {
+        SCOPED_TRACE(k.own);
+        BombEffect& bomb = *bombsOf(k.kind).front();
+        ASSERT_EQ(bomb.bombEffectSoundClips.size(), 1u);
+        EXPECT_EQ(bomb.bombEffectSoundClips[0].name(), k.own);
+        EXPECT_EQ(bomb.landSound.name(), "tub_bomb_drop");
+        // A short own sound, so what still sounds after it is the plop.
+        eng::AudioClip own = tone(0.1f);
+        bomb.bombEffectSoundClips = {own};
+        eng::Ref<eng::AudioSource> voice = bomb.bombEffectSound;
+        ASSERT_TRUE(voice);
+        double plop = bomb.landSound.lengthSeconds();
+        ASSERT_GT(plop, 0.3);
+        use(k.kind);
+        EXPECT_EQ(voice->clip, own);
+        seconds(0.2f);
+        EXPECT_TRUE(voice->isPlaying()) << "the plop goes on after the bomb's own sound";
+        seconds(float(plop));
+        EXPECT_FALSE(voice->isPlaying());
+    }
+}
+
+TEST_F(BombUseTest, EachSweetOrangeBurstAndBatchOfMonstersIsHeardAsItHappens) {
+    openWith(
+        {BOMBEFFECT::CANDIES, BOMBEFFECT::ORANGES, BOMBEFFECT::CANDYCRUSH, BOMBEFFECT::MONSTER});
+    struct Moment {
+        const char* what;
+        BOMBEFFECT kind;
+        const char* sound;
+        std::function<Heard()> heard;
+        float first;  // seconds after the bomb is used
+        int times;
+        float every;
+    };
+    const Moment moments[] = {
+        {"each sweet", BOMBEFFECT::CANDIES, "tub_candy_drop",
+         [&] {
+             auto* d = scene().find("CANDIES Drop")->getComponent<CandiesDropEffect>();
+             return Heard{d->dropSound.get(), &d->landSound};
+         },
+         2.0f, 6, 0.2f},
+        {"each orange", BOMBEFFECT::ORANGES, "tub_candy_drop",
+         [&] {
+             auto* d = scene().find("ORANGES Drop")->getComponent<OrangesDropEffect>();
+             return Heard{d->dropSound.get(), &d->landSound};
+         },
+         2.0f, 6, 0.2f},
+        {"the beans flying", BOMBEFFECT::CANDYCRUSH, "tub_bomb_burst",
+         [&] {
+             auto* c = scene().find("Big Sweet")->getComponent<CandyEffect>();
+             return Heard{c->burstSound.get(), &c->burstClip};
+         },
+         1.8f, 1, 0.0f},
+        {"a batch of monsters", BOMBEFFECT::MONSTER, "tub_monster_spawn",
+         [&] {
+             auto* s = scene().find("Monster Spawner")->getComponent<SpawnMonsters>();
+             return Heard{s->spawnSound.get(), &s->spawnClip};
+         },
+         0.0f, 1, 0.0f},
+    };
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.what);
+        Heard heard = m.heard();
+        ASSERT_TRUE(heard.source);
+        EXPECT_EQ(heard.clip->name(), m.sound);
+        EXPECT_FALSE(heard.source->isPlaying());
+        // A repeated sound overlaps its next one; a tenth of a second lets each start be seen.
+        if (m.times > 1) *heard.clip = tone(0.1f);
+        use(m.kind);
+        int now = 0;  // frames since the use
+        auto until = [&](int frame) {
+            frames(frame - now);
+            now = frame;
+        };
+        for (int k = 0; k < m.times; ++k) {
+            int at = int((m.first + float(k) * m.every) * 60.0f + 0.5f);
+            if (at > 0) {
+                until(at - 3);
+                EXPECT_FALSE(heard.source->isPlaying()) << "before moment " << k;
+            }
+            until(at + 3);
+            EXPECT_TRUE(heard.source->isPlaying()) << "at moment " << k;
+        }
+    }
+}
+
+TEST_F(BombUseTest, AMonsterPopsWithABloop) {
+    openWith({BOMBEFFECT::MONSTER});
+    use(BOMBEFFECT::MONSTER);
+    seconds(1.0f);  // the batch's boing is over, and none pops by itself this early
+    auto* click = monsters().front()->getComponent<MonsterClick>();
+    EXPECT_EQ(click->popSound.name(), "tub_monster_pop");
+    ASSERT_TRUE(click->audioSource);
+    EXPECT_FALSE(click->audioSource->isPlaying());
+    click->clicked();
+    EXPECT_TRUE(click->audioSource->isPlaying());
+}
+
+TEST_F(BombUseTest, WithoutTheirSoundSourcesTheBombsStillDoEverythingSilently) {
+    openWith({BOMBEFFECT::CANDIES, BOMBEFFECT::CANDYCRUSH, BOMBEFFECT::MONSTER});
+    for (const char* name : {"Bomb Sound", "CANDIES Drop", "Sweet Glitter", "Monster Spawner"})
+        eng::GameObject::destroy(scene().find(name)->getComponent<eng::AudioSource>());
+    frames(1);
+
+    use(BOMBEFFECT::CANDIES);
+    EXPECT_EQ(economy().itemCount(BOMBEFFECT::CANDIES), 0);
+    seconds(2.0f + 6 * 0.2f);
+    for (auto& sweet :
+         scene().find("CANDIES Drop")->getComponent<CandiesDropEffect>()->candiesInTub)
+        EXPECT_TRUE(sweet->activeSelf());
+
+    use(BOMBEFFECT::CANDYCRUSH);
+    seconds(4.5f);
+    EXPECT_TRUE(scene().find("Sweet Splash")->activeSelf()) << "the beans reached the water";
+
+    use(BOMBEFFECT::MONSTER);
+    auto found = monsters();
+    ASSERT_FALSE(found.empty());
+    found.front()->getComponent<MonsterClick>()->clicked();
+    EXPECT_FALSE(found.front()->getComponent<eng::Image>()->enabled());
 }
 
 TEST_F(BombUseTest, BuyingTheGalaxyBombSendsItsNameAsTheGameSpellsIt) {
