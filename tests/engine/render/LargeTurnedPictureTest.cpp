@@ -23,7 +23,9 @@ TEST_F(LargeTurnedPictureTest, TurnedPicturesLargerThanTheScreenDrawWhatShows) {
         image->transform().setLocalRotationZ(c.degrees);
         renderer->renderFrame();
         SDL_Color centre = at(960 + int(c.at.x), 540 - int(c.at.y));
-        if (c.at.x > -960.0f) EXPECT_EQ(centre.g, 0xD6) << c.size.x << " at " << c.degrees;
+        if (c.at.x > -960.0f) {
+            EXPECT_EQ(centre.g, 0xD6) << c.size.x << " at " << c.degrees;
+        }
         GameObject::destroy(&image->gameObject());
         frames(1);
     }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,27 @@ inline ::testing::AssertionResult looksLike(SDL_Color c, unsigned rgb, int toler
     return ::testing::AssertionFailure()
            << "got #" << std::hex << (c.r << 16 | c.g << 8 | c.b) << ", want #" << rgb;
 }
+
+/// A real renderer on a running engine that saves what it draws under the build tree, so a
+/// room's look can be checked by pixel and looked at afterwards.
+class LookCamera {
+  public:
+    LookCamera(Engine& engine, std::string folder)
+        : renderer_(engine.addSubsystem(std::make_unique<Renderer>())),
+          folder_(std::string(VM_BINARY_DIR) + "/screenshots/" + std::move(folder)) {
+        std::filesystem::create_directories(folder_);
+    }
+    /// Draws the frame, saves it as NAME.png and gives the colour at canvas (x, y).
+    SDL_Color draw(const char* name, float x, float y) {
+        renderer_->renderFrame();
+        renderer_->saveScreenshot(folder_ + "/" + name + ".png");
+        return pixelAt(*renderer_, int(960.0f + x), int(540.0f - y));
+    }
+
+  private:
+    Renderer* renderer_;
+    std::string folder_;
+};
 
 class RenderFixture : public EngineFixture {
   protected:

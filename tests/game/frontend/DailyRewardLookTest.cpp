@@ -15,17 +15,10 @@ class DailyRewardLookTest : public DailyRewardFixture {
   protected:
     void SetUp() override {
         DailyRewardFixture::SetUp();
-        renderer = engine->addSubsystem(std::make_unique<eng::Renderer>());
-        std::filesystem::create_directories(kFolder);
+        camera = std::make_unique<eng::test::LookCamera>(*engine, "daily");
     }
-    /// Draws the frame, saves it and gives the colour at canvas (x, y).
-    SDL_Color draw(const char* name, float x, float y) {
-        renderer->renderFrame();
-        renderer->saveScreenshot(std::string(kFolder) + "/" + name + ".png");
-        return eng::test::pixelAt(*renderer, int(960.0f + x), int(540.0f - y));
-    }
-    static constexpr const char* kFolder = VM_BINARY_DIR "/screenshots/daily";
-    eng::Renderer* renderer = nullptr;
+    SDL_Color draw(const char* name, float x, float y) { return camera->draw(name, x, y); }
+    std::unique_ptr<eng::test::LookCamera> camera;
 };
 
 // Mostly the colour's own hue: the channel order of its pastel, not the placeholder or black.
