@@ -150,14 +150,18 @@ TEST(GameKillTest, ProgressSurvivesTheGameBeingKilledAnywhere) {
             folder = dir / ("data-" + std::to_string(round / kRoundsPerFolder));
             expected.clear();
         }
-        // The kill comes after a number of writes or a moment of play, whichever is first.
+        // The kill comes after a number of writes or a moment of play, whichever is first. The
+        // moment is counted from the first write, so a slow start on a busy machine still leaves
+        // the game time to play.
         const size_t target = static_cast<size_t>(writesBeforeKill(random));
-        const auto deadline =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(playBeforeKill(random));
+        const auto play = std::chrono::milliseconds(playBeforeKill(random));
         ChildProcess game({kMonkey, "--seed", std::to_string(1000 + round), "--events", "100000000",
                            "--data-dir", folder.string(), "--echo-stores"},
                           errorLog);
         ASSERT_TRUE(game.started());
+        while (target > 0 && beginsIn(game.output()) == 0)
+            ASSERT_TRUE(game.read(4096)) << "the game stored nothing:\n" << readFile(errorLog);
+        const auto deadline = std::chrono::steady_clock::now() + play;
         for (auto now = std::chrono::steady_clock::now();
              beginsIn(game.output()) < target && now < deadline;
              now = std::chrono::steady_clock::now()) {
