@@ -26,6 +26,10 @@ eng::Image* picture(std::string name, eng::Transform& parent, eng::Vec3 at,
     return image;
 }
 
+eng::AudioClip sound(const std::string& file) {
+    return eng::AudioClip::load("audio/sfx/" + file);
+}
+
 eng::GameObject* backdrop(std::string name, eng::Transform& parent) {
     eng::Image* veil = child(std::move(name), parent)->addComponent<eng::Image>();
     veil->size = kWholeScreen;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
@@ -19,6 +20,8 @@ eng::Image* picture(std::string name, eng::Transform& parent, eng::Vec3 at, cons
                     bool takesTouch = false);
 eng::Image* picture(std::string name, eng::Transform& parent, eng::Vec3 at,
                     const eng::Sprite& sprite, bool takesTouch = false);
+/// A sound of assets/audio/sfx by its file name ("pop.sfx").
+eng::AudioClip sound(const std::string& file);
 /// A dark veil over the whole screen that keeps touches from what is behind it; hidden.
 eng::GameObject* backdrop(std::string name, eng::Transform& parent);
 /// Centred text in the game's font.

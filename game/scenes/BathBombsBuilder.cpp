@@ -33,6 +33,7 @@ namespace {
 
 using ui::child;
 using ui::picture;
+using ui::sound;
 
 using eng::Color;
 using eng::GameObject;
@@ -97,10 +98,6 @@ std::string tubArt(const std::string& file) {
 Image* tubPicture(const std::string& name, eng::Transform& parent, Vec3 at,
                   const std::string& art) {
     return picture(name, parent, at, tubArt(art));
-}
-
-eng::AudioClip sound(const char* name) {
-    return eng::AudioClip::load(std::string("audio/sfx/") + name);
 }
 
 GameObject* hidden(GameObject* o) {

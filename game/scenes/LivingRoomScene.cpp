@@ -41,6 +41,7 @@ namespace {
 
 using ui::child;
 using ui::picture;
+using ui::sound;
 
 namespace GC = GameConstants;
 using eng::ClipBuilder;
@@ -115,10 +116,6 @@ const char* const kCatSitsUp = "Cat Sits";
 
 std::string art(const std::string& name) {
     return "art/rooms/living/" + name + ".svg";
-}
-
-eng::AudioClip sound(const char* name) {
-    return eng::AudioClip::load(std::string("audio/sfx/") + name);
 }
 
 Image* roomPicture(const char* name, eng::Transform& parent, Vec3 at, const std::string& drawing,

@@ -32,6 +32,7 @@ namespace {
 
 using ui::child;
 using ui::picture;
+using ui::sound;
 
 using eng::Color;
 using eng::GameObject;
@@ -95,10 +96,6 @@ const ToyKind kToys[] = {{"toy_duck", 8.0f},  {"toy_boat", 6.0f},    {"toy_ball"
 
 Image* tubPicture(const std::string& name, eng::Transform& parent, Vec3 at, const char* art) {
     return picture(name, parent, at, Sprite::load(std::string("art/rooms/tub/") + art));
-}
-
-eng::AudioClip sound(const char* name) {
-    return eng::AudioClip::load(std::string("audio/sfx/") + name);
 }
 
 // A button that runs fn with a safe handle of target.

@@ -29,6 +29,7 @@
 #include "game/framework/touch/Boundary_Collider.h"
 #include "game/framework/touch/Item.h"
 #include "game/framework/touch/Toy.h"
+#include "game/frontend/UiParts.h"
 #include "game/rooms/kitchen/Paper.h"
 
 namespace playroom {
@@ -58,7 +59,7 @@ std::string art(const char* file) {
 }
 
 eng::AudioClip sound(const char* name) {
-    return eng::AudioClip::load(std::string("audio/sfx/") + name + ".sfx");
+    return game::ui::sound(std::string(name) + ".sfx");
 }
 
 /// Where an object's origin is in the room. Everything under the canvas keeps scale 1 and no
