@@ -1,26 +1,40 @@
 #include "game/GameScenes.h"
 
+#include <string_view>
+
 #include "game/core/AnalyticsService.h"
 #include "game/core/GameConstants.h"
-#include "game/scenes/CharacterSelectionScene.h"
-#include "game/scenes/LivingRoomScene.h"
-#include "game/scenes/MainMenuScene.h"
-#include "game/scenes/SplashScene.h"
-#include "game/scenes/TubScene.h"
+#include "game/frontend/living/LivingRoomScene.h"
+#include "game/frontend/menu/MainMenuScene.h"
+#include "game/frontend/selection/CharacterSelectionScene.h"
+#include "game/frontend/splash/SplashScene.h"
+#include "game/rooms/tub/TubScene.h"
 #include "tools/playroom/PlayroomScene.h"
 #include "tools/sampler/EngineSampler.h"
 
 namespace game {
+namespace {
+
+// Every scene by its load name: the rooms' names are the game's constants, the tools' their own.
+struct SceneEntry {
+    std::string_view loadName;
+    void (*build)(eng::Scene&);
+};
+constexpr SceneEntry kScenes[] = {
+    {kSplashSceneName, buildSplashScene},
+    {GameConstants::Main_Menu_SN, buildMainMenuScene},
+    {GameConstants::character_Selection_SN, buildCharacterSelectionScene},
+    {GameConstants::Living_Room_SN, buildLivingRoomScene},
+    {GameConstants::Bath_SN, buildTubScene},
+    {playroom::kSceneName, playroom::buildPlayroom},
+    {sampler::kSceneName, sampler::buildEngineSampler},
+};
+
+}  // namespace
 
 void registerScenes(eng::SceneManager& scenes) {
-    scenes.registerScene(sampler::kSceneName, sampler::buildEngineSampler);
-    scenes.registerScene(playroom::kSceneName, playroom::buildPlayroom);
-    scenes.registerScene(kSplashSceneName, buildSplashScene);
-    scenes.registerScene(std::string(GameConstants::Main_Menu_SN), buildMainMenuScene);
-    scenes.registerScene(std::string(GameConstants::Living_Room_SN), buildLivingRoomScene);
-    scenes.registerScene(std::string(GameConstants::character_Selection_SN),
-                         buildCharacterSelectionScene);
-    scenes.registerScene(std::string(GameConstants::Bath_SN), buildTubScene);
+    for (const SceneEntry& scene : kScenes)
+        scenes.registerScene(std::string(scene.loadName), scene.build);
 }
 
 void openServices(const std::string& dataDir) {

@@ -29,7 +29,7 @@
 #include "game/framework/touch/Boundary_Collider.h"
 #include "game/framework/touch/Item.h"
 #include "game/framework/touch/Toy.h"
-#include "game/frontend/UiParts.h"
+#include "game/kit/UiParts.h"
 #include "game/rooms/kitchen/Paper.h"
 
 namespace playroom {

@@ -94,7 +94,7 @@ TEST(SoundRecipeTest, RepeatsStepAndFade) {
 TEST(SoundRecipeTest, TheGamesSoundsAreShortSoftAndEvenlyLoud) {
     const std::string folder = AudioClip::assetRoot() + "/audio/sfx";
     std::map<std::string, AudioClip> sounds;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (entry.path().extension() != ".sfx") continue;
         std::string name = entry.path().stem().string(), text;
         ASSERT_TRUE(readFileBytes(entry.path().string(), text));

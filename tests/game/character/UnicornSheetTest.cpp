@@ -11,7 +11,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/Renderer.h"
 #include "game/character/WardrobeCatalogue.h"
-#include "game/scenes/LivingRoomScene.h"
+#include "game/frontend/living/LivingRoomScene.h"
 #include "tests/game/framework/RoomFixture.h"
 
 namespace game::test {

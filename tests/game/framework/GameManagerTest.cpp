@@ -6,7 +6,7 @@
 
 #include "engine/input/Input.h"
 #include "game/GameScenes.h"
-#include "game/scenes/LivingRoomScene.h"
+#include "game/frontend/living/LivingRoomScene.h"
 #include "support/LogCapture.h"
 #include "tests/game/framework/RoomFixture.h"
 

@@ -6,8 +6,8 @@
 #include "engine/tween/Tween.h"
 #include "game/core/EconomyHandler.h"
 #include "game/framework/UiManager.h"
-#include "game/scenes/HudBuilder.h"
-#include "game/scenes/PersistentObjects.h"
+#include "game/kit/HudBuilder.h"
+#include "game/kit/PersistentObjects.h"
 #include "support/ModulesFixture.h"
 
 namespace game {

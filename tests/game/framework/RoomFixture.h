@@ -13,8 +13,8 @@
 #include "game/core/GameConstants.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/UiManager.h"
-#include "game/scenes/HudBuilder.h"
-#include "game/scenes/PersistentObjects.h"
+#include "game/kit/HudBuilder.h"
+#include "game/kit/PersistentObjects.h"
 #include "support/ModulesFixture.h"
 
 namespace game::test {

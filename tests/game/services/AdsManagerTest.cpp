@@ -16,7 +16,7 @@
 #include "engine/prefs/MemoryStore.h"
 #include "engine/ui/Button.h"
 #include "game/core/AnalyticsService.h"
-#include "game/scenes/PersistentObjects.h"
+#include "game/kit/PersistentObjects.h"
 #include "game/services/AdsManager.h"
 #include "game/services/RewardedAdAdapter.h"
 #include "support/ModulesFixture.h"

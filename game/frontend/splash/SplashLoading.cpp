@@ -1,0 +1,37 @@
+#include "game/frontend/splash/SplashLoading.h"
+
+#include "engine/core/Engine.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/tween/Tween.h"
+#include "game/core/GameConstants.h"
+#include "game/framework/HeldSceneLoad.h"
+
+namespace game {
+namespace {
+constexpr float kFillSeconds = 3.0f;
+}
+
+std::string SplashLoading::targetScene() {
+    namespace C = GameConstants;
+    bool chosen =
+        eng::PreferenceStore::current().getInt(C::isCharacterSelectedForFirstTime, 0) != 0;
+    return chosen ? std::string(C::Main_Menu_SN) : std::string(C::character_Selection_SN);
+}
+
+void SplashLoading::loadGame() {
+    if (isLoading_) return;
+    isLoading_ = true;
+    if (loadingScreen) loadingScreen->setActive(true);
+    if (loadingImage)
+        eng::Tween::fillAmount(*loadingImage, 1.0f, kFillSeconds).ease(eng::Ease::Linear);
+    startRoutine(loading(targetScene()));
+}
+
+eng::Routine SplashLoading::loading(std::string target) {
+    co_await eng::waitSeconds(kFillSeconds);
+    // An unknown scene is logged by the scene manager; the splash then stays as it is.
+    if (auto next = eng::Engine::get().scenes().loadSceneAsync(target))
+        co_await heldSceneLoad(next, {});
+}
+
+}  // namespace game

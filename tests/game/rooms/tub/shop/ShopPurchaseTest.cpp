@@ -1,0 +1,186 @@
+// Buying in the tub room's shop with real taps: the price against the balance, the stars that
+// fly off the entry, the copy that lands in the basket, the stored count and the item event; a
+// soap comes with its dish, a toy is given whatever the balance, the arrows scroll in steps.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/Scrollbar.h"
+#include "game/framework/touch/Toy.h"
+#include "game/rooms/tub/shop/PickTubSceneItem.h"
+#include "tests/game/rooms/tub/shop/ShopRoomFixture.h"
+
+namespace game::test {
+namespace {
+
+class ShopPurchaseTest : public ShopRoomFixture {
+  protected:
+    void openShop() {
+        openRoom();
+        eng::test::tap(*engine, *scene().find("Shop Button"));
+        ASSERT_TRUE(manager().tubShop->activeSelf());
+    }
+    eng::GameObject& entryOf(const eng::GameObject& templ) {
+        return *scene().find("Entry " + templ.name());
+    }
+    PickTubSceneItem& pickOf(const eng::GameObject& templ) {
+        return *entryOf(templ).getComponent<PickTubSceneItem>();
+    }
+    int flyingStars() {
+        eng::Transform& layer = scene().find("Flying Stars")->transform();
+        int n = 0;
+        for (int i = 0; i < layer.childCount(); ++i) n += layer.child(i)->gameObject().activeSelf();
+        return n;
+    }
+    bool inBasketSlot(const eng::GameObject& unit) {
+        const eng::Transform* slot = unit.transform().parent();
+        return slot && slot->gameObject().name() == "Basket Slot";
+    }
+    std::string starsShown() { return hud().starsText[0]->text; }
+};
+
+TEST_F(ShopPurchaseTest, APriceIsPaidInStarsThatFlyAndTheCopyLandsInTheBasket) {
+    struct Case {
+        int price, balance;
+        int starsFlying;   // a star for every five
+        bool counterRuns;  // the counter ticks to the new balance
+    };
+    const Case cases[] = {{10, 12, 2, true}, {4, 4, 0, true}, {0, 3, 0, false}};
+    openShop();
+    BombEffect& chocolate = bombTemplate(BOMBEFFECT::CHOCOLATE);
+    const std::string event = "Velvetmane_V0.6:Shower:BOMB_SELECTED_CHOCOLATE";
+    int bought = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.price);
+        economy().GET_SET_STARS_VALUE(c.balance - economy().GET_SET_STARS_VALUE());
+        chocolate.priceOfItem = c.price;
+        hud().starsText[0]->text = "shown before";
+        size_t itemsBefore = manager().selectedItems.size();
+
+        eng::test::tap(*engine, entryOf(chocolate.gameObject()));
+        ++bought;
+        EXPECT_EQ(economy().GET_SET_STARS_VALUE(), c.balance - c.price);
+        EXPECT_EQ(economy().itemCount(BOMBEFFECT::CHOCOLATE), bought);
+        EXPECT_EQ(std::count(sent().begin(), sent().end(), event), bought) << "one event each";
+        EXPECT_EQ(flyingStars(), std::min(c.starsFlying, 1));
+        seconds(0.2f);
+        EXPECT_EQ(flyingStars(), c.starsFlying) << "the second star follows 0.2 s later";
+
+        ASSERT_EQ(manager().selectedItems.size(), itemsBefore + 1);
+        auto* copy = dynamic_cast<BombEffect*>(manager().selectedItems.back().get());
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->bOMBEFFECT, BOMBEFFECT::CHOCOLATE);
+        ASSERT_TRUE(inBasketSlot(copy->gameObject()));
+        seconds(0.1f);  // 0.3 s after the tap
+        eng::Vec3 at = copy->transform().position(), slot = copy->transform().parent()->position();
+        EXPECT_NEAR(at.x, slot.x, 1e-3f);
+        EXPECT_NEAR(at.y, slot.y, 1e-3f);
+        EXPECT_TRUE(copy->gameObject().activeInHierarchy());
+
+        seconds(1.5f);
+        EXPECT_EQ(flyingStars(), 0) << "the stars are gone at the counter";
+        EXPECT_EQ(starsShown(),
+                  c.counterRuns ? std::to_string(c.balance - c.price) : "shown before");
+    }
+}
+
+TEST_F(ShopPurchaseTest, TooFewStarsOpenTheStarDialogAndChangeNothing) {
+    setStars(9);
+    openShop();
+    BombEffect& chocolate = bombTemplate(BOMBEFFECT::CHOCOLATE);
+    chocolate.priceOfItem = 10;
+    size_t itemsBefore = manager().selectedItems.size();
+    eng::test::tap(*engine, entryOf(chocolate.gameObject()));
+    seconds(0.5f);
+    EXPECT_TRUE(hud().moreStarsWatchVideo->activeInHierarchy());
+    EXPECT_EQ(economy().GET_SET_STARS_VALUE(), 9);
+    EXPECT_EQ(economy().itemCount(BOMBEFFECT::CHOCOLATE), 0);
+    EXPECT_EQ(manager().selectedItems.size(), itemsBefore);
+    EXPECT_EQ(flyingStars(), 0);
+    EXPECT_TRUE(sent().empty() ||
+                std::none_of(sent().begin(), sent().end(), [](const std::string& e) {
+                    return e.find("BOMB_SELECTED") != std::string::npos;
+                }));
+}
+
+TEST_F(ShopPurchaseTest, ASoapComesWithItsDishAndTheShelfGetsItWhenTheShopCloses) {
+    setStars(20);
+    openShop();
+    TubSceneThings& soapTemplate = *manager().allTubItems.front();
+    eng::test::tap(*engine, entryOf(soapTemplate.gameObject()));
+    EXPECT_EQ(economy().GET_SET_STARS_VALUE(), 5);
+    EXPECT_EQ(economy().itemCount(SoapNumber::THREE), 1);
+    EXPECT_NE(std::find(sent().begin(), sent().end(), "Velvetmane_V0.6:Shower:SOAP_SELECTED_THREE"),
+              sent().end());
+    auto* soap = dynamic_cast<Soap*>(manager().selectedItems.back().get());
+    ASSERT_TRUE(soap) << "the list holds the soap, not its dish";
+    eng::GameObject& dish = soap->transform().parent()->gameObject();
+    EXPECT_EQ(dish.name(), "Soap Dish(Clone)");
+    EXPECT_TRUE(inBasketSlot(dish));
+    EXPECT_TRUE(soap->getComponent<eng::BoxCollider2D>()->enabled());
+
+    eng::test::tap(*engine,
+                   scene().find("Tub Shop")->transform().find("Shop Panel/Close")->gameObject());
+    EXPECT_FALSE(manager().tubShop->activeSelf());
+    EXPECT_EQ(dish.transform().parent(), &manager().scrollParent->transform());
+}
+
+TEST_F(ShopPurchaseTest, AToyIsGivenWhateverTheBalanceAndFloatsInTheTub) {
+    setStars(0);
+    openShop();
+    PickTubSceneItem& duck = *scene().find("Entry toy_duck")->getComponent<PickTubSceneItem>();
+    size_t itemsBefore = manager().selectedItems.size();
+    duck.clickOnToyItem();
+    frames(1);
+    EXPECT_FALSE(hud().moreStarsWatchVideo->activeInHierarchy());
+    seconds(0.35f);
+    EXPECT_EQ(economy().GET_SET_STARS_VALUE(), 0);
+    EXPECT_EQ(manager().selectedItems.size(), itemsBefore) << "a toy is no shelf item";
+    eng::Transform& water = manager().touchManager->parents[0]->transform();
+    ASSERT_EQ(water.childCount(), 1);
+    eng::GameObject& toy = water.child(0)->gameObject();
+    EXPECT_TRUE(toy.getComponent<Toy>());
+    EXPECT_TRUE(toy.getComponent<eng::Image>()->raycastTarget);
+    bool onAPlace = false;
+    for (auto& place : manager().positionOfToys) {
+        eng::Vec3 p = place->transform().position(), t = toy.transform().position();
+        onAPlace = onAPlace || (std::fabs(p.x - t.x) < 1e-3f && std::fabs(p.y - t.y) < 0.2f);
+    }
+    EXPECT_TRUE(onAPlace) << "it bobs around one of the tub's toy places";
+}
+
+TEST_F(ShopPurchaseTest, HoldingAnArrowScrollsInStepsUntilTheEnd) {
+    openShop();
+    eng::Scrollbar& bar = *scene()
+                               .find("Tub Shop")
+                               ->transform()
+                               .find("Shop Panel/Scroll Track")
+                               ->gameObject()
+                               .getComponent<eng::Scrollbar>();
+    eng::GameObject& left =
+        scene().find("Tub Shop")->transform().find("Shop Panel/Scroll Left")->gameObject();
+    bar.setValue(0.2f);
+    eng::Vec2 at = eng::test::screenPointOf(left);
+    eng::test::press(*engine, at);
+    EXPECT_NEAR(bar.value(), 0.13f, 1e-4f);
+    seconds(0.1f);
+    EXPECT_NEAR(bar.value(), 0.06f, 1e-4f);
+    seconds(0.1f);
+    EXPECT_EQ(bar.value(), 0.0f) << "the step past the end stops at the end";
+    seconds(0.5f);
+    EXPECT_EQ(bar.value(), 0.0f);
+    eng::test::release(*engine, at);
+
+    eng::GameObject& right =
+        scene().find("Tub Shop")->transform().find("Shop Panel/Scroll Right")->gameObject();
+    eng::Vec2 r = eng::test::screenPointOf(right);
+    eng::test::press(*engine, r);
+    EXPECT_NEAR(bar.value(), 0.07f, 1e-4f);
+    eng::test::release(*engine, r);
+    seconds(0.5f);
+    EXPECT_NEAR(bar.value(), 0.07f, 1e-4f) << "lifting the finger stops the scrolling";
+}
+
+}  // namespace
+}  // namespace game::test
