@@ -1,0 +1,33 @@
+#pragma once
+// An empty scene with a root object to build layouts under; art and layout files come from
+// tests/data, so the drawings of a layout with art = "layout/" are tests/data/layout/*.svg.
+#include <string>
+
+#include "engine/layout/Layout.h"
+#include "engine/render/Sprite.h"
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+
+namespace eng::test {
+
+class LayoutFixture : public EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        previousRoot_ = Sprite::assetRoot();
+        Sprite::setAssetRoot(VM_SOURCE_DIR "/tests/data");
+        openEmptyScene();
+        root = &GameObject::create("Room")->transform();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        Sprite::setAssetRoot(previousRoot_);
+    }
+
+    Transform* root = nullptr;
+
+  private:
+    std::string previousRoot_;
+};
+
+}  // namespace eng::test
