@@ -96,8 +96,19 @@ void Layout::place(const LayoutEntry& entry, Transform& parent, LayoutObjects& o
         image->pivot = entry.pivot;
         image->setAlpha(entry.alpha);
         image->raycastTarget = entry.touch;
+    } else if (entry.touch) {
+        auto* area = o->addComponent<Image>();  // unseen, it only takes touches
+        area->size = *entry.size;
+        area->pivot = entry.pivot;
+        area->setAlpha(0.0f);
     }
     objects.objects_[entry.name] = o;
+}
+
+const LayoutEntry* Layout::find(std::string_view name) const {
+    for (const LayoutEntry& entry : entries())
+        if (entry.name == name) return &entry;
+    return nullptr;
 }
 
 LayoutObjects Layout::build(Transform& root) const {

@@ -44,6 +44,9 @@ class Layout {
     /// Every placed object in file order.
     const std::vector<LayoutEntry>& entries() const;
 
+    /// The entry of a name, or null (no log: for builders that ask whether a place exists).
+    const LayoutEntry* find(std::string_view name) const;
+
     /// Makes every object in file order, those without a parent under root.
     LayoutObjects build(Transform& root) const;
     /// Makes one entry under parent, and the entries below it, for templates copied at run time.

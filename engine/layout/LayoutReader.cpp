@@ -162,10 +162,17 @@ LayoutEntry readObject(const Value& table, const std::string& art) {
     }
     if (entry.name.empty()) fail(entry.line, "an object needs a name");
     if (entry.drawing.empty()) {
-        for (const char* key : {"touch", "size", "pivot", "alpha"})
-            if (table.contains(key))
-                fail(lineOf(table.at(key)),
-                     inQuotes(key) + " needs a drawing (object '" + entry.name + "' has none)");
+        // Without a drawing an object may still be an unseen area: one that takes touches (the
+        // drags between a row's items) or one whose size the builder reads (where items may rest).
+        if (table.contains("alpha"))
+            fail(lineOf(table.at("alpha")),
+                 "'alpha' needs a drawing (object '" + entry.name + "' has none)");
+        if (entry.touch && !entry.size)
+            fail(lineOf(table.at("touch")),
+                 "a touch area without a drawing needs a size (object '" + entry.name + "')");
+        if (table.contains("pivot") && !entry.touch)
+            fail(lineOf(table.at("pivot")),
+                 "'pivot' needs a drawing or a touch area (object '" + entry.name + "')");
     } else if (!fileExists(Sprite::assetRoot() + "/" + art + entry.drawing)) {
         fail(lineOf(table.at("drawing")), "drawing '" + art + entry.drawing + "' does not exist");
     }

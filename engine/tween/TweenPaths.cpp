@@ -11,6 +11,10 @@ void TweenPaths::define(const std::string& name, std::vector<Vec3> points, bool 
         manager->paths().add(name, std::move(points), closed);
 }
 
+void TweenPaths::undefine(const std::string& name) {
+    if (TweenManager* manager = TweenManager::current()) manager->paths().remove(name);
+}
+
 bool TweenPaths::add(const std::string& name, std::vector<Vec3> points, bool closed) {
     if (points.size() < 2) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "path '%s' needs at least two points, has %zu",

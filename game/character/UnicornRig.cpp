@@ -14,6 +14,7 @@
 #include "game/framework/HoldersManager.h"
 #include "game/framework/TouchManager.h"
 #include "game/framework/UiManager.h"
+#include "game/kit/UiParts.h"
 
 namespace game {
 namespace {
@@ -214,10 +215,6 @@ Image* imageAt(GameObject& root, const char* path) {
     return image;
 }
 
-eng::AudioClip sound(const char* path) {
-    return eng::AudioClip::load(path);
-}
-
 }  // namespace
 
 UnicornRig buildUnicornTree(eng::Transform& parent, Vec3 at, const std::string& name,
@@ -309,9 +306,9 @@ void setUpUnicorn(UnicornRig& rig, int characterNumber) {
 
     auto* voice = root.addComponent<eng::AudioSource>();
     c.audioSource = voice;
-    c.audioClips = {sound("audio/sfx/giggle_small.sfx"), sound("audio/voices/yay.wav"),
-                    sound("audio/voices/hee_hee.wav"), sound("audio/sfx/chime.sfx")};
-    c.lauhgingClips = {sound("audio/sfx/giggle.sfx"), sound("audio/voices/giggle.wav")};
+    c.audioClips = {ui::sfx("giggle_small.sfx"), eng::AudioClip::load("audio/voices/yay.wav"),
+                    eng::AudioClip::load("audio/voices/hee_hee.wav"), ui::sfx("chime.sfx")};
+    c.lauhgingClips = {ui::sfx("giggle.sfx"), eng::AudioClip::load("audio/voices/giggle.wav")};
     c.happyAnimation = {GC::EnjoyArmWavingAnim, GC::HappyAnim, GC::HappyWithArmLegAnim,
                         GC::EnjoyArmFootAnim, GC::HappyWavingAnim};
     c.bathAnimation = {GC::EnjoyBathAnim, GC::WaterEnjoyingAnim};

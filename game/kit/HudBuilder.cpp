@@ -16,6 +16,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "game/framework/NeedRingTint.h"
 #include "game/framework/UiManager.h"
+#include "game/kit/Motions.h"
 #include "game/kit/UiParts.h"
 #include "game/services/RewardedAdAdapter.h"
 
@@ -94,22 +95,6 @@ std::shared_ptr<const eng::AnimationClip> handTapClip() {
     return clip;
 }
 
-// A gentle pulse that draws the eye to a room button.
-std::shared_ptr<const eng::AnimationClip> attentionClip() {
-    static auto clip = [] {
-        eng::ClipBuilder b("attention", 1.6f);
-        b.loop();
-        for (auto axis : {eng::TrackProperty::ScaleX, eng::TrackProperty::ScaleY})
-            b.track("", axis)
-                .key(0.0f, 1.0f)
-                .key(0.3f, 1.1f, eng::KeyEase::Smooth)
-                .key(0.6f, 1.0f, eng::KeyEase::Smooth)
-                .key(1.6f, 1.0f);
-        return b.build();
-    }();
-    return clip;
-}
-
 struct NeedButton {
     const char* name;
     const char* room;
@@ -146,7 +131,9 @@ void buildIconBar(UiManager& hud, eng::Transform& mainUI) {
         Image* face = picture(need.name, content->transform(), at, "art/hud/need_button.svg");
         goTo(face, need.leadsTo, hud);
         auto* pulse = face->gameObject().addComponent<eng::Animation>();
-        pulse->setDefaultClip(attentionClip());
+        // A gentle pulse that draws the eye to a room button.
+        static const motion::Clip attention = motion::pulse("attention", 1.1f, 0.6f, 1.6f);
+        pulse->setDefaultClip(attention);
         picture("Track", face->transform(), {}, "art/hud/need_track.svg");
         Image* ring = picture("Ring", face->transform(), {}, "art/hud/need_ring.svg");
         ring->fillMethod = Image::FillMethod::Radial360;

@@ -26,8 +26,22 @@ eng::Image* picture(std::string name, eng::Transform& parent, eng::Vec3 at,
     return image;
 }
 
-eng::AudioClip sound(const std::string& file) {
+eng::AudioClip sfx(const std::string& file) {
     return eng::AudioClip::load("audio/sfx/" + file);
+}
+
+eng::AudioSource* sfxSource(eng::GameObject& on, const std::string& file, bool loop) {
+    auto* source = on.addComponent<eng::AudioSource>(sfx(file));
+    source->loop = loop;
+    return source;
+}
+
+eng::BoxCollider2D* trigger(eng::GameObject& on, eng::Vec2 size, bool enabled) {
+    auto* box = on.addComponent<eng::BoxCollider2D>();
+    box->size = size;
+    box->isTrigger = true;
+    box->setEnabled(enabled);
+    return box;
 }
 
 eng::GameObject* backdrop(std::string name, eng::Transform& parent) {

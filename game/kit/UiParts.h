@@ -1,12 +1,16 @@
 #pragma once
-// The small pieces the splash and the menu are built from: placed objects, pictures from the art
-// folder, dimmed backdrops for dialogs, labels in the game's font and buttons bound to an action
-// with a click sound.
+// The small pieces every scene is built from: placed objects, pictures from the art folder, sounds
+// of the sound folder, trigger boxes, dimmed backdrops for dialogs, labels in the game's font, and
+// the one safe way to bind a button or an animation event to a component (the binding does
+// nothing once its target is gone).
 #include <functional>
 #include <string>
 
+#include "engine/anim/AnimationEvents.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
@@ -20,8 +24,12 @@ eng::Image* picture(std::string name, eng::Transform& parent, eng::Vec3 at, cons
                     bool takesTouch = false);
 eng::Image* picture(std::string name, eng::Transform& parent, eng::Vec3 at,
                     const eng::Sprite& sprite, bool takesTouch = false);
-/// A sound of assets/audio/sfx by its file name ("pop.sfx").
-eng::AudioClip sound(const std::string& file);
+/// A sound of assets/audio/sfx by its path there ("pop.sfx", "tub/tub_shower.sfx").
+eng::AudioClip sfx(const std::string& file);
+/// A source on `on` holding a sound of assets/audio/sfx.
+eng::AudioSource* sfxSource(eng::GameObject& on, const std::string& file, bool loop = false);
+/// A trigger box on `on` (canvas units), for drags and drops; switched off when asked.
+eng::BoxCollider2D* trigger(eng::GameObject& on, eng::Vec2 size, bool enabled = true);
 /// A dark veil over the whole screen that keeps touches from what is behind it; hidden.
 eng::GameObject* backdrop(std::string name, eng::Transform& parent);
 /// Centred text in the game's font.
@@ -29,12 +37,32 @@ eng::Text* label(eng::Transform& parent, eng::Vec3 at, const std::string& text, 
                  eng::Vec2 box, eng::Color color);
 /// Makes a picture a button that calls action (when given) when tapped.
 eng::Button* button(eng::Image* art, std::function<void()> action);
+
 /// An action that calls operation on target, and does nothing once target is gone.
 template <class T>
 std::function<void()> call(T* target, void (T::*operation)()) {
     return [ref = eng::Ref<T>(target), operation] {
         if (ref) (ref.get()->*operation)();
     };
+}
+/// An action that runs fn with target, and does nothing once target is gone.
+template <class T, class Fn>
+std::function<void()> with(T* target, Fn fn) {
+    return [ref = eng::Ref<T>(target), fn] {
+        if (ref) fn(*ref);
+    };
+}
+/// Makes a picture a button bound to an operation of target.
+template <class T>
+eng::Button* onTap(eng::Image* art, T* target, void (T::*operation)()) {
+    return button(art, call(target, operation));
+}
+/// Binds an animation key-frame event to an operation of target.
+template <class T>
+void onEvent(eng::AnimationEvents& events, const std::string& name, T* target,
+             void (T::*operation)()) {
+    events.bind(name,
+                [action = call(target, operation)](const eng::AnimationEventArg&) { action(); });
 }
 
 }  // namespace game::ui

@@ -58,10 +58,6 @@ std::string art(const char* file) {
     return std::string("art/touchdemo/") + file + ".svg";
 }
 
-eng::AudioClip sound(const char* name) {
-    return game::ui::sound(std::string(name) + ".sfx");
-}
-
 /// Where an object's origin is in the room. Everything under the canvas keeps scale 1 and no
 /// turn, so the local positions add up (the canvas's own scale only comes in at its first frame).
 Vec2 roomPoint(const eng::Transform& t) {
@@ -133,8 +129,8 @@ T* makeItem(Room& room, eng::Transform& parent, const ItemLook& look) {
     T* item = o.addComponent<T>();
     item->touchManager = room.touches;
     item->audioSource = o.addComponent<eng::AudioSource>();
-    item->holdSound = sound(look.holdSound);
-    item->dropSound = sound(look.dropSound);
+    item->holdSound = game::ui::sfx(std::string(look.holdSound) + ".sfx");
+    item->dropSound = game::ui::sfx(std::string(look.dropSound) + ".sfx");
     room.touches->touchItems.push_back(eng::Ref<game::Touch>(item));
     return item;
 }
@@ -170,7 +166,8 @@ void buildPictureFrame(Room& room) {
     // The sun already shows, so the first tap brings the rainbow.
     changer->counter = 1;
     changer->animation_Object = &picture->gameObject();
-    changer->audioSource = frame->gameObject().addComponent<eng::AudioSource>(sound("click"));
+    changer->audioSource =
+        frame->gameObject().addComponent<eng::AudioSource>(game::ui::sfx("click.sfx"));
     changer->touchManager = room.touches;
     room.touches->touchItems.emplace_back(changer);
 }
@@ -186,7 +183,8 @@ void buildLamp(Room& room) {
     auto* toggle = shade->gameObject().addComponent<game::Click_Animate>();
     toggle->animation_Object = &light->gameObject();
     toggle->isToogleOperation = true;
-    toggle->audioSource = shade->gameObject().addComponent<eng::AudioSource>(sound("click"));
+    toggle->audioSource =
+        shade->gameObject().addComponent<eng::AudioSource>(game::ui::sfx("click.sfx"));
     toggle->touchManager = room.touches;
     room.touches->touchItems.emplace_back(toggle);
 }
@@ -264,15 +262,16 @@ void buildLid(GameObject& bin, game::Dustbin& dustbin) {
     eng::Ref<eng::AudioSource> speaker(voice);
     // The lid is shut when the room opens: it only clacks shut after it has been open.
     auto opened = std::make_shared<bool>(false);
-    events->bind("lid opens", [speaker, opened, clip = sound("touch_bin_open")](auto&) {
+    events->bind("lid opens", [speaker, opened, clip = game::ui::sfx("touch_bin_open.sfx")](auto&) {
         *opened = true;
         if (speaker) speaker->playOneShot(clip);
     });
-    events->bind("lid shuts", [speaker, opened, clip = sound("touch_bin_close")](auto&) {
-        if (!*opened) return;
-        *opened = false;
-        if (speaker) speaker->playOneShot(clip);
-    });
+    events->bind("lid shuts",
+                 [speaker, opened, clip = game::ui::sfx("touch_bin_close.sfx")](auto&) {
+                     if (!*opened) return;
+                     *opened = false;
+                     if (speaker) speaker->playOneShot(clip);
+                 });
 }
 
 eng::ParticleSystem* buildDustPuff(eng::Transform& parent) {
@@ -306,7 +305,8 @@ game::Dustbin* buildDustbin(Room& room) {
                          placeAt("Inside", bin->transform(), {830.0f, -245.0f})};
     drawing("Bin Body", bin->transform(), {830.0f, -243.0f}, "bin_body");
     buildLid(*bin, *dustbin);
-    dustbin->audioSource = bin->addComponent<eng::AudioSource>(sound("touch_bin_swoosh"));
+    dustbin->audioSource =
+        bin->addComponent<eng::AudioSource>(game::ui::sfx("touch_bin_swoosh.sfx"));
     return dustbin;
 }
 

@@ -20,28 +20,29 @@
 #include "game/core/GameConstants.h"
 #include "game/framework/TouchManager.h"
 #include "game/framework/UiManager.h"
+#include "game/frontend/daily/DailyRewardBuilder.h"
 #include "game/frontend/daily/DailyRewardHandler.h"
-#include "game/frontend/living/LivingRoomManager.h"
-#include "game/kit/UiParts.h"
 #include "game/frontend/living/AnimationOfScroll.h"
 #include "game/frontend/living/AquiriamClick.h"
 #include "game/frontend/living/CurtainLivingRoom.h"
 #include "game/frontend/living/DevilCatClick.h"
 #include "game/frontend/living/FramesShifting.h"
+#include "game/frontend/living/LivingRoomManager.h"
 #include "game/frontend/living/LivingRoomRadio.h"
 #include "game/frontend/living/ParticlesEmissions.h"
 #include "game/frontend/living/ScrollButtons.h"
-#include "game/frontend/living/Wavy.h"
-#include "game/frontend/daily/DailyRewardBuilder.h"
 #include "game/kit/HudBuilder.h"
+#include "game/kit/Motions.h"
 #include "game/kit/PersistentObjects.h"
+#include "game/kit/UiParts.h"
 
 namespace game {
 namespace {
 
 using ui::child;
 using ui::picture;
-using ui::sound;
+using ui::sfx;
+using ui::sfxSource;
 
 namespace GC = GameConstants;
 using eng::ClipBuilder;
@@ -99,9 +100,7 @@ const Color kNight = Color::hex(0x1E1A4A, 0.55f);
 const Color kZoomBackdrop = Color::hex(0x2E1F30, 0.7f);
 
 // How the decorations sway: degrees at most and seconds per swing.
-struct Sway {
-    float degrees, seconds;
-};
+using motion::Sway;
 constexpr Sway kMobileSway{10.0f, 2.2f};
 constexpr Sway kCeilingLampSway{7.0f, 2.8f};
 constexpr Sway kLeavesSway{8.0f, 1.7f};
@@ -128,31 +127,6 @@ Image* area(const char* name, eng::Transform& parent, Vec3 at, Vec2 size, Color 
     image->size = size;
     image->color = color;
     return image;
-}
-
-eng::AudioSource* source(GameObject& on, const char* clip, bool loop = false) {
-    auto* s = on.addComponent<eng::AudioSource>(sound(clip));
-    s->loop = loop;
-    return s;
-}
-
-// A small bounce that answers a tap.
-Clip bounceClip(const char* name, float to) {
-    ClipBuilder b(name, 0.4f);
-    for (auto axis : {TrackProperty::ScaleX, TrackProperty::ScaleY})
-        b.track("", axis)
-            .key(0.0f, 1.0f)
-            .key(0.15f, to, KeyEase::Smooth)
-            .key(0.4f, 1.0f, KeyEase::Smooth);
-    return b.build();
-}
-
-void sway(GameObject& object, Sway s) {
-    // The swing goes one way from the rest angle, so it starts half a swing back to look centred.
-    object.transform().setLocalRotationZ(-s.degrees / 2);
-    auto* wavy = object.addComponent<Wavy>();
-    wavy->rotationValue = s.degrees;
-    wavy->timeValue = s.seconds;
 }
 
 eng::ParticleSystem* sparkles(eng::Transform& parent, Vec3 at, const std::string& sprite,
@@ -327,8 +301,8 @@ Aquarium buildAquarium(eng::Transform& room) {
     roomPicture("Glass", aquarium.transform(), {}, "aquarium_glass");
 
     auto* click = aquarium.addComponent<AquiriamClick>();
-    click->audioSource = source(aquarium, "living/living_glass_tap.sfx");
-    auto* water = source(aquarium, "living/living_bubbles.sfx", true);
+    click->audioSource = sfxSource(aquarium, "living/living_glass_tap.sfx");
+    auto* water = sfxSource(aquarium, "living/living_bubbles.sfx", true);
     water->setVolume(kWaterVolume);
     water->playOnAwake = true;
     click->aquiriumSound = water;
@@ -393,7 +367,7 @@ void buildFrames(eng::Transform& room) {
         roomPicture("Frame", wall->transform(), at, "frame_border")->size = kFrameSize;
         frames->frames.emplace_back(shown);
     }
-    frames->audioSource = source(*wall, "living/living_frames.sfx");
+    frames->audioSource = sfxSource(*wall, "living/living_frames.sfx");
 }
 
 Clip radioDance() {
@@ -475,8 +449,8 @@ void buildCat(eng::Transform& room) {
     bowl->gameObject().setActive(false);
     auto* click = cat.addComponent<DevilCatClick>();
     click->animationNames = {kCatStartsEating, kCatSitsUp};
-    click->audioSource = source(cat, "living/living_meow.sfx");
-    auto* munch = source(bowl->gameObject(), "living/living_munch.sfx");
+    click->audioSource = sfxSource(cat, "living/living_meow.sfx");
+    auto* munch = sfxSource(bowl->gameObject(), "living/living_munch.sfx");
     auto* clips = cat.addComponent<eng::Animation>();
     clips->playAutomatically = false;
     clips->addClip(catEats(Sprite::load(art("cat_eating"))));
@@ -498,9 +472,9 @@ void buildSparkleSpot(eng::Transform& room, const char* name, Vec3 at, const cha
         sparkles(object.transform(), {0.0f, 20.0f, 0.0f}, "art/effects/sparkle.svg", 24);
     auto* twinkle = object.addComponent<eng::Animation>();
     twinkle->playAutomatically = false;
-    twinkle->setDefaultClip(bounceClip("Twinkle", 1.15f));
+    twinkle->setDefaultClip(motion::bounce("Twinkle", 1.15f));
     click->animationAttached = twinkle;
-    click->audioSource = source(object, "living/living_sparkle.sfx");
+    click->audioSource = sfxSource(object, "living/living_sparkle.sfx");
 }
 
 // ---- Scroll arrows --------------------------------------------------------------------------
@@ -549,7 +523,7 @@ void buildScrollArrows(eng::Transform& room, eng::ScrollRect& view) {
     auto* buttons = arrows->addComponent<ScrollButtons>();
     buttons->scroll = bar;
     buttons->valueToMove = kScrollPerPress;
-    buttons->scrollSound = source(*arrows, "living/living_scroll.sfx");
+    buttons->scrollSound = sfxSource(*arrows, "living/living_scroll.sfx");
     const struct {
         const char* name;
         Vec3 at;
@@ -590,17 +564,7 @@ Image* buildEntry(eng::Transform& room, const char* name, Vec3 at, const char* d
             if (target) target->clickOnNextButton(std::string(leadsTo));
         });
     auto* pulse = entry->gameObject().addComponent<eng::Animation>();
-    pulse->setDefaultClip([] {
-        ClipBuilder b("Entry Pulse", 2.4f);
-        b.loop();
-        for (auto axis : {TrackProperty::ScaleX, TrackProperty::ScaleY})
-            b.track("", axis)
-                .key(0.0f, 1.0f)
-                .key(0.3f, 1.08f, KeyEase::Smooth)
-                .key(0.6f, 1.0f, KeyEase::Smooth)
-                .key(2.4f, 1.0f);
-        return b.build();
-    }());
+    pulse->setDefaultClip(motion::pulse("Entry Pulse", 1.08f, 0.6f, 2.4f));
     // Hidden until every first-time tutorial has run; the manager shows them.
     entry->gameObject().setActive(false);
     return entry;
@@ -636,13 +600,13 @@ void buildLivingRoomScene(eng::Scene&) {
     GameObject* mobile = &roomPicture("Mobile", wall, kMobileTop, "mobile")->gameObject();
     mobile->getComponent<Image>()->pivot = {0.5f, 1.0f};
     mobile->transform().setLocalScale({kMobileScale, kMobileScale, 1.0f});
-    sway(*mobile, kMobileSway);
+    motion::sway(*mobile, kMobileSway);
     Aquarium aquarium = buildAquarium(wall);
     buildRadio(wall);
     roomPicture("Plant Pot", wall, kPlantPotAt, "plant_pot");
     Image* leaves = roomPicture("Plant", wall, kLeavesAt, "plant_leaves");
     leaves->pivot = {0.5f, 0.0f};
-    sway(leaves->gameObject(), kLeavesSway);
+    motion::sway(leaves->gameObject(), kLeavesSway);
     buildSparkleSpot(wall, "Snow Globe", kSnowGlobeAt, "snow_globe");
     buildSparkleSpot(wall, "Crystal", kCrystalAt, "crystal");
     buildCat(wall);
@@ -655,12 +619,12 @@ void buildLivingRoomScene(eng::Scene&) {
     Image* floorLamp = roomPicture("Floor Lamp", wall, kFloorLampAt, "floor_lamp_off");
     Image* ceilingLamp = roomPicture("Ceiling Lamp", wall, kCeilingLampTop, "ceiling_lamp_off");
     ceilingLamp->pivot = {0.5f, 1.0f};
-    sway(ceilingLamp->gameObject(), kCeilingLampSway);
+    motion::sway(ceilingLamp->gameObject(), kCeilingLampSway);
 
     auto* curtain = curtainArt->gameObject().addComponent<CurtainLivingRoom>();
     curtain->animation_Object = night;
     curtain->floor = &sunbeam->gameObject();
-    curtain->audioSource = source(curtainArt->gameObject(), "living/living_curtain.sfx");
+    curtain->audioSource = sfxSource(curtainArt->gameObject(), "living/living_curtain.sfx");
     const struct {
         Image* image;
         const char* day;

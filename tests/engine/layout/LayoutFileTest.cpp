@@ -49,7 +49,7 @@ TEST_F(LayoutFileTest, ABadFileFailsWithItsLineAndReason) {
         {top + "[[object]]\nname = \"Tub\"\ndrawing = \"tub.svg\"\n",
          "bad.toml:5: drawing 'layout/tub.svg' does not exist"},
         {top + "[[object]]\nname = \"Tub\"\ntouch = true\n",
-         "bad.toml:5: 'touch' needs a drawing (object 'Tub' has none)"},
+         "bad.toml:5: a touch area without a drawing needs a size (object 'Tub')"},
         {top + "[kinds]\nsoap = 1\n", "bad.toml:4: kinds.soap must be rows written [[kinds.soap]]"},
         {top + "[[kinds.soap]]\nburst = \"#A8DBF\"\n",
          "bad.toml:4: 'burst' must be a colour written \"#RRGGBB\""},

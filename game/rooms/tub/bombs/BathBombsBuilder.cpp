@@ -14,8 +14,12 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/tween/TweenPaths.h"
+#include "game/kit/Motions.h"
+#include "game/kit/PhysicsLayers.h"
+#include "game/kit/RoomPaths.h"
 #include "game/kit/UiParts.h"
+#include "game/rooms/tub/TubCharacter.h"
+#include "game/rooms/tub/TubManager.h"
 #include "game/rooms/tub/bombs/CandiesEffect.h"
 #include "game/rooms/tub/bombs/CandyCrushEffect.h"
 #include "game/rooms/tub/bombs/GlaxyEffect.h"
@@ -25,15 +29,13 @@
 #include "game/rooms/tub/bombs/SlimeAndCandy.h"
 #include "game/rooms/tub/bombs/SlimeEffect.h"
 #include "game/rooms/tub/bombs/SpiralEffect.h"
-#include "game/rooms/tub/TubCharacter.h"
-#include "game/rooms/tub/TubManager.h"
 
 namespace game {
 namespace {
 
 using ui::child;
 using ui::picture;
-using ui::sound;
+using ui::sfx;
 
 using eng::Color;
 using eng::GameObject;
@@ -371,7 +373,7 @@ class EffectsBuilder {
         auto* d = o->addComponent<Drop>();
         d->ps = sprinkle("Splash", o->transform(), kRainAt, bomb.bitArt, 0, false);
         d->dropSound = o->addComponent<eng::AudioSource>();
-        d->landSound = sound("tub/tub_candy_drop.sfx");
+        d->landSound = sfx("tub/tub_candy_drop.sfx");
         for (size_t i = 0; i < std::size(kDropPlaces); ++i) {
             Image* item = tubPicture("Sweet", o->transform(), kDropPlaces[i],
                                      std::string("effects/") + art[i % art.size()] + ".svg");
@@ -386,30 +388,10 @@ class EffectsBuilder {
             tubPicture(name + " Splat", root_, kSlimeAt, "effects/slime/slime_splash.svg");
         auto* wobble = splat->gameObject().addComponent<eng::Animation>();
         wobble->playAutomatically = false;
-        wobble->setDefaultClip(eng::ClipBuilder("wobble", 0.8f)
-                                   .loop()
-                                   .track("", eng::TrackProperty::RotationZ)
-                                   .key(0.0f, 0.0f)
-                                   .key(0.2f, 3.0f, eng::KeyEase::Smooth)
-                                   .key(0.6f, -3.0f, eng::KeyEase::Smooth)
-                                   .key(0.8f, 0.0f, eng::KeyEase::Smooth)
-                                   .build());
+        wobble->setDefaultClip(motion::wobble("wobble", 3.0f, 0.8f, true));
         splat->gameObject().addComponent<SlimeEffect>();
         effect(&splat->gameObject());
         return &splat->gameObject();
-    }
-
-    static std::shared_ptr<const eng::AnimationClip> sweetClip(const char* name, float length,
-                                                               float turn, float from, float to) {
-        eng::ClipBuilder b(name, length);
-        b.track("", eng::TrackProperty::RotationZ)
-            .key(0.0f, 0.0f)
-            .key(length / 3, turn, eng::KeyEase::Smooth)
-            .key(2 * length / 3, -turn, eng::KeyEase::Smooth)
-            .key(length, 0.0f, eng::KeyEase::Smooth);
-        for (auto axis : {eng::TrackProperty::ScaleX, eng::TrackProperty::ScaleY})
-            b.track("", axis).key(0.0f, from).key(length, to, eng::KeyEase::Smooth);
-        return b.build();
     }
 
     // The big sweet stays unseen; each burst is a copy of it. The copy's pieces fly to the
@@ -437,16 +419,16 @@ class EffectsBuilder {
                            "effects/sweet_burst/sweet_piece_" + std::to_string(i + 1) + ".svg");
             auto* clips = sweet->gameObject().addComponent<eng::Animation>();
             clips->playAutomatically = false;
-            clips->addClip(sweetClip("wobble", 0.2f, 8.0f, 1.0f, 1.0f));
-            clips->addClip(sweetClip("swell", 0.6f, 4.0f, 1.0f, 1.25f));
-            clips->addClip(sweetClip("shake", 1.0f, 10.0f, 1.25f, 1.25f));
-            clips->addClip(sweetClip("burst", 0.3f, 0.0f, 1.25f, 1.0f));
+            clips->addClip(motion::wobbleAndScale("wobble", 8.0f, 0.2f, 1.0f, 1.0f));
+            clips->addClip(motion::wobbleAndScale("swell", 4.0f, 0.6f, 1.0f, 1.25f));
+            clips->addClip(motion::wobbleAndScale("shake", 10.0f, 1.0f, 1.25f, 1.25f));
+            clips->addClip(motion::wobbleAndScale("burst", 0.0f, 0.3f, 1.25f, 1.0f));
             auto* candy = sweet->gameObject().addComponent<CandyEffect>();
             candy->AnimationNames = {"wobble", "swell", "shake", "burst"};
             candy->splashes = splashes;
             candy->ps = glitter;
             candy->burstSound = burst;
-            candy->burstClip = sound("tub/tub_bomb_burst.sfx");
+            candy->burstClip = sfx("tub/tub_bomb_burst.sfx");
             return &sweet->gameObject();
         };
         GameObject* sweet = build(&root_);
@@ -464,10 +446,10 @@ class EffectsBuilder {
         // The spawner's voice also carries the pops, which outlive the monsters that make them.
         eng::Ref<eng::AudioSource> voice = spawner->addComponent<eng::AudioSource>();
         spawn->spawnSound = voice;
-        spawn->spawnClip = sound("tub/tub_monster_spawn.sfx");
+        spawn->spawnClip = sfx("tub/tub_monster_spawn.sfx");
         auto wall = [spawner](const char* name, Vec3 at, Vec2 size) {
             GameObject* w = child(name, spawner->transform(), at);
-            w->layer = kBathEffectsLayer;
+            w->layer = layers::BathEffects;
             w->addComponent<eng::BoxCollider2D>()->size = size;
         };
         wall("Water Surface", kFloorAt, kFloorSize);
@@ -483,7 +465,7 @@ class EffectsBuilder {
                 Image* monster = tubPicture("Monster", *parent, {}, art);
                 monster->raycastTarget = true;
                 GameObject& o = monster->gameObject();
-                o.layer = kBathEffectsLayer;
+                o.layer = layers::BathEffects;
                 o.addComponent<eng::BoxCollider2D>()->size = monster->size * 0.8f;
                 auto* body = o.addComponent<eng::Rigidbody2D>();
                 body->freezeRotation = true;
@@ -492,7 +474,7 @@ class EffectsBuilder {
                 body->setVelocity({random.range(-2.5f, 2.5f), random.range(4.0f, 7.0f)});
                 auto* click = o.addComponent<MonsterClick>();
                 click->audioSource = voice;
-                click->popSound = sound("tub/tub_monster_pop.sfx");
+                click->popSound = sfx("tub/tub_monster_pop.sfx");
                 click->splashClone =
                     hidden(&tubPicture("Pop", o.transform(), {}, "effects/monsters/monster_pop.svg")
                                 ->gameObject());
@@ -508,8 +490,9 @@ class EffectsBuilder {
     }
 
     GameObject* spiral(const BombKind& bomb) {
+        auto* paths = root_.gameObject().addComponent<RoomPaths>();
         for (size_t i = 0; i < std::size(kSpiralPaths); ++i)
-            eng::TweenPaths::define("path" + std::to_string(i), kSpiralPaths[i]);
+            paths->define("path" + std::to_string(i), kSpiralPaths[i]);
         eng::ParticleSystem* ps =
             sprinkle("Spiral", root_, kSpiralPaths[0].front(), bomb.bitArt, 0, false);
         ps->setEmissionRate(18.0f);
@@ -621,11 +604,11 @@ GameObject* makeBomb(const BombRecipe& r, eng::Transform* parent) {
     bomb->waterLayers = r.water;
     bomb->waterLayerImages = r.waterImages;
     bomb->bombEffectSound = r.bombSound;
-    bomb->bombEffectSoundClips = {sound((std::string("tub/tub_") + r.kind.art + ".sfx").c_str())};
-    bomb->landSound = sound("tub/tub_bomb_drop.sfx");
+    bomb->bombEffectSoundClips = {sfx((std::string("tub/tub_") + r.kind.art + ".sfx").c_str())};
+    bomb->landSound = sfx("tub/tub_bomb_drop.sfx");
     bomb->audioSource = r.itemSound;
-    bomb->holdSound = sound("pickup.sfx");
-    bomb->dropSound = sound("drop.sfx");
+    bomb->holdSound = sfx("pickup.sfx");
+    bomb->dropSound = sfx("drop.sfx");
     bomb->priceOfItem = r.kind.price;
     if (r.templ)
         if (auto* original = r.templ->getComponent<BombEffect>())

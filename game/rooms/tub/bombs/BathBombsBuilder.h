@@ -12,10 +12,6 @@ namespace game {
 
 class TubManager;
 
-/// The physics layer of the monsters and the walls they bounce in; the shower's water leaves it
-/// out of its collision mask.
-inline constexpr int kBathEffectsLayer = 9;
-
 /// waterLayerImages are the tub's water images, back first, then front; each bomb brings a
 /// drawing for each. Needs manager.touchManager, manager.uiManager and a unicorn to be set.
 void buildBathBombs(TubManager& manager, eng::Transform& room,

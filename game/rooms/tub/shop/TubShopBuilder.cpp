@@ -20,11 +20,11 @@
 #include "game/character/UnicornRig.h"
 #include "game/framework/UiManager.h"
 #include "game/framework/touch/Toy.h"
+#include "game/kit/TubItemsScroll.h"
 #include "game/kit/UiParts.h"
+#include "game/rooms/tub/TubManager.h"
 #include "game/rooms/tub/bombs/BombEffect.h"
 #include "game/rooms/tub/shop/PickTubSceneItem.h"
-#include "game/rooms/tub/shop/TubItemsScroll.h"
-#include "game/rooms/tub/TubManager.h"
 #include "game/services/RewardedAdAdapter.h"
 
 namespace game {
@@ -32,7 +32,7 @@ namespace {
 
 using ui::child;
 using ui::picture;
-using ui::sound;
+using ui::sfx;
 
 using eng::Color;
 using eng::GameObject;
@@ -128,7 +128,7 @@ void itemPicture(eng::Transform& entry, TubSceneThings& item) {
 // A toy the shop gives away; copies take the room's touch hub when they are made.
 GameObject* toyTemplate(const ToyKind& kind, eng::Transform& parent,
                         const eng::Ref<TubManager>& manager,
-                        const eng::Ref<eng::AudioSource>& sfx) {
+                        const eng::Ref<eng::AudioSource>& toySound) {
     Sprite art = Sprite::load(std::string("art/rooms/tub/toys/") + kind.art + ".svg");
     Image* look = picture(std::string("Toy ") + kind.art, parent, {}, art);
     look->pivot = kToyWaterline;
@@ -137,9 +137,9 @@ GameObject* toyTemplate(const ToyKind& kind, eng::Transform& parent,
     auto* toy = o.addComponent<Toy>();
     if (manager) toy->touchManager = manager->touchManager;
     toy->amplitude = kind.amplitude;
-    toy->audioSource = sfx;
-    toy->holdSound = sound("pickup.sfx");
-    toy->dropSound = sound("tub/tub_toy_squeak.sfx");
+    toy->audioSource = toySound;
+    toy->holdSound = sfx("pickup.sfx");
+    toy->dropSound = sfx("tub/tub_toy_squeak.sfx");
     return &o;
 }
 
@@ -157,8 +157,8 @@ class ShopBuilder {
             tubPicture("Shop Panel", shop_->transform(), kPanelAt, "shop/shop_panel.svg");
         panel->raycastTarget = true;
         panel_ = &panel->transform();
-        buyingSound_ =
-            child("Buy Sound", *panel_)->addComponent<eng::AudioSource>(sound("tub/tub_purchase.sfx"));
+        buyingSound_ = child("Buy Sound", *panel_)
+                           ->addComponent<eng::AudioSource>(sfx("tub/tub_purchase.sfx"));
         toySound_ = child("Toy Sound", *panel_)->addComponent<eng::AudioSource>();
         basketUnicorn();
         basket();
@@ -353,10 +353,10 @@ class ShopBuilder {
         // In the room, so the sounds play while the shop is hidden too.
         eng::Ref<eng::AudioSource> openSound =
             child("Shop Open Sound", room_)
-                ->addComponent<eng::AudioSource>(sound("tub/tub_shop_open.sfx"));
+                ->addComponent<eng::AudioSource>(sfx("tub/tub_shop_open.sfx"));
         eng::Ref<eng::AudioSource> closeSound =
             child("Shop Close Sound", room_)
-                ->addComponent<eng::AudioSource>(sound("tub/tub_shop_close.sfx"));
+                ->addComponent<eng::AudioSource>(sfx("tub/tub_shop_close.sfx"));
         Image* close = tubPicture("Close", *panel_, kCloseAt, "shop/shop_close.svg");
         onTap(close, &manager_, [shop, closeSound](TubManager& m) {
             m.sendAllItemInScroll();

@@ -1,4 +1,4 @@
-#include "game/rooms/tub/shop/TubItemsScroll.h"
+#include "game/kit/TubItemsScroll.h"
 
 #include <algorithm>
 

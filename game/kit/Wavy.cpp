@@ -1,4 +1,4 @@
-#include "game/frontend/living/Wavy.h"
+#include "game/kit/Wavy.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
