@@ -24,8 +24,34 @@ struct Fault {
     throw Fault{line, std::move(reason)};
 }
 
+// Where each line starts, for line numbers from byte offsets: the TOML reader counts them by
+// walking the file from its start for every value asked, which made a room-sized file take tens
+// of milliseconds.
+class LineIndex {
+  public:
+    explicit LineIndex(const std::string& text) {
+        for (size_t i = 0; i < text.size(); ++i)
+            if (text[i] == '\n') breaks_.push_back(i);
+    }
+    int lineAt(size_t offset) const {
+        return 1 + static_cast<int>(std::lower_bound(breaks_.begin(), breaks_.end(), offset) -
+                                    breaks_.begin());
+    }
+
+  private:
+    std::vector<size_t> breaks_;
+};
+
+// The file being read on this thread; set by readLayout for the whole of one reading.
+thread_local const LineIndex* currentLines = nullptr;
+
+size_t offsetOf(const Value& v) {
+    const auto* region = dynamic_cast<const toml::detail::region*>(toml::detail::get_region(v));
+    return region ? static_cast<size_t>(region->first() - region->begin()) : 0;
+}
+
 int lineOf(const Value& v) {
-    return static_cast<int>(v.location().line());
+    return currentLines->lineAt(offsetOf(v));
 }
 
 std::string inQuotes(std::string_view key) {
@@ -47,8 +73,7 @@ std::vector<std::pair<std::string, const Value*>> inFileOrder(const Value& table
     std::vector<std::pair<std::string, const Value*>> out;
     for (const auto& [key, value] : table.as_table()) out.emplace_back(key, &value);
     std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
-        const auto &la = a.second->location(), &lb = b.second->location();
-        return std::pair(la.line(), la.column()) < std::pair(lb.line(), lb.column());
+        return offsetOf(*a.second) < offsetOf(*b.second);
     });
     return out;
 }
@@ -345,6 +370,11 @@ LayoutData readLayout(const std::string& text, const std::string& path) {
         failed.error = path + ":" + std::to_string(line) + ": " + reason;
         return failed;
     };
+    const LineIndex lines(text);
+    currentLines = &lines;
+    struct Done {
+        ~Done() { currentLines = nullptr; }
+    } done;
     try {
         std::istringstream in(text);
         readTop(toml::parse(in, path), data);
