@@ -94,13 +94,16 @@ void Layout::place(const LayoutEntry& entry, Transform& parent, LayoutObjects& o
         else
             image->setNativeSize();
         image->pivot = entry.pivot;
+        if (entry.color) image->color = *entry.color;
         image->setAlpha(entry.alpha);
         image->raycastTarget = entry.touch;
-    } else if (entry.touch) {
-        auto* area = o->addComponent<Image>();  // unseen, it only takes touches
+    } else if (entry.color || entry.touch) {
+        auto* area = o->addComponent<Image>();  // a plain colour, or unseen if it only takes touches
         area->size = *entry.size;
         area->pivot = entry.pivot;
-        area->setAlpha(0.0f);
+        if (entry.color) area->color = *entry.color;
+        area->setAlpha(entry.color ? entry.alpha : 0.0f);
+        area->raycastTarget = entry.touch;
     }
     objects.objects_[entry.name] = o;
 }

@@ -27,6 +27,8 @@ struct LayoutEntry {
     /// The drawing takes pointer input.
     bool touch = false;
     float alpha = 1.0f;
+    /// A tint of the drawing, or the colour of an area without one.
+    std::optional<Color> color;
     /// Physics layer, 0..31.
     int layer = 0;
     /// Where the object's [[object]] line is in the file.

@@ -132,6 +132,15 @@ bool fileExists(const std::string& path) {
     return rw != nullptr;
 }
 
+bool readColor(const std::string& s, Color& c) {
+    if (s.size() != 7 || s[0] != '#') return false;
+    if (!std::all_of(s.begin() + 1, s.end(),
+                     [](char ch) { return std::isxdigit(static_cast<unsigned char>(ch)) != 0; }))
+        return false;
+    c = Color::hex(static_cast<unsigned>(std::stoul(s.substr(1), nullptr, 16)));
+    return true;
+}
+
 // What each key of an [[object]] sets.
 using Field = void (*)(LayoutEntry&, const Value&);
 const std::map<std::string, Field, std::less<>>& objectFields() {
@@ -153,6 +162,13 @@ const std::map<std::string, Field, std::less<>>& objectFields() {
              } else {
                  fail(lineOf(v), "'scale' must be a number or [x, y]");
              }
+         }},
+        {"color",
+         [](LayoutEntry& e, const Value& v) {
+             Color c;
+             if (!readColor(text(v, "color"), c))
+                 fail(lineOf(v), "'color' must be a colour written \"#RRGGBB\"");
+             e.color = c;
          }},
         {"hidden", [](LayoutEntry& e, const Value& v) { e.hidden = flag(v, "hidden"); }},
         {"touch", [](LayoutEntry& e, const Value& v) { e.touch = flag(v, "touch"); }},
@@ -187,17 +203,18 @@ LayoutEntry readObject(const Value& table, const std::string& art) {
     }
     if (entry.name.empty()) fail(entry.line, "an object needs a name");
     if (entry.drawing.empty()) {
-        // Without a drawing an object may still be an unseen area: one that takes touches (the
-        // drags between a row's items) or one whose size the builder reads (where items may rest).
-        if (table.contains("alpha"))
+        // Without a drawing an object may still be an area: a plain colour (a veil, a strip, a
+        // bar's track), an unseen one that takes touches (the drags between a row's items), or one
+        // whose size the builder reads (where items may rest).
+        const bool area = entry.color || entry.touch;
+        if (table.contains("alpha") && !entry.color)
             fail(lineOf(table.at("alpha")),
-                 "'alpha' needs a drawing (object '" + entry.name + "' has none)");
-        if (entry.touch && !entry.size)
-            fail(lineOf(table.at("touch")),
-                 "a touch area without a drawing needs a size (object '" + entry.name + "')");
-        if (table.contains("pivot") && !entry.touch)
+                 "'alpha' needs a drawing or a colour (object '" + entry.name + "' has none)");
+        if (area && !entry.size)
+            fail(entry.line, "an area without a drawing needs a size (object '" + entry.name + "')");
+        if (table.contains("pivot") && !area)
             fail(lineOf(table.at("pivot")),
-                 "'pivot' needs a drawing or a touch area (object '" + entry.name + "')");
+                 "'pivot' needs a drawing or an area (object '" + entry.name + "')");
     } else if (!fileExists(Sprite::assetRoot() + "/" + art + entry.drawing)) {
         fail(lineOf(table.at("drawing")), "drawing '" + art + entry.drawing + "' does not exist");
     }
@@ -223,14 +240,6 @@ std::vector<LayoutEntry> readObjects(const Value& list, const std::string& art) 
     return entries;
 }
 
-bool readColor(const std::string& s, Color& c) {
-    if (s.size() != 7 || s[0] != '#') return false;
-    if (!std::all_of(s.begin() + 1, s.end(),
-                     [](char ch) { return std::isxdigit(static_cast<unsigned char>(ch)) != 0; }))
-        return false;
-    c = Color::hex(static_cast<unsigned>(std::stoul(s.substr(1), nullptr, 16)));
-    return true;
-}
 
 LayoutValue readCell(const Value& v, std::string_view key) {
     LayoutValue cell;
