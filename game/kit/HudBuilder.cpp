@@ -1,5 +1,7 @@
 #include "game/kit/HudBuilder.h"
 
+#include <SDL.h>
+
 #include <functional>
 #include <string>
 
@@ -8,6 +10,7 @@
 #include "engine/anim/ClipBuilder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/layout/Layout.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
@@ -17,6 +20,7 @@
 #include "game/framework/NeedRingTint.h"
 #include "game/framework/UiManager.h"
 #include "game/kit/Motions.h"
+#include "game/kit/ScrollingRow.h"
 #include "game/kit/UiParts.h"
 #include "game/services/RewardedAdAdapter.h"
 
@@ -30,33 +34,10 @@ using eng::Color;
 using eng::GameObject;
 using eng::Image;
 using eng::Ref;
+using eng::Vec2;
 using eng::Vec3;
 
-// Layout in canvas units (1920 x 1080, origin at the centre, y up).
-constexpr Vec3 kHomeAt{-850.0f, 440.0f, 0.0f};
-constexpr Vec3 kWardrobeAt{-850.0f, 270.0f, 0.0f};
-constexpr Vec3 kStarCounterAt{690.0f, 470.0f, 0.0f};
-constexpr Vec3 kIconBarAt{850.0f, -70.0f, 0.0f};
-constexpr float kViewportWidth = 200.0f, kViewportHeight = 820.0f;
-constexpr float kNeedSpacing = 190.0f;
-constexpr Vec3 kDoneAt{0.0f, -330.0f, 0.0f};
-constexpr Vec3 kProgressAt{0.0f, -402.0f, 0.0f};
-constexpr Vec3 kRewardStarsAt{0.0f, 0.0f, 0.0f};
-// Where the five reward stars gather before they fly to the counter: a little arc.
-constexpr Vec3 kStarGatherPoints[] = {{-210.0f, 30.0f, 0.0f},
-                                      {-105.0f, 90.0f, 0.0f},
-                                      {0.0f, 120.0f, 0.0f},
-                                      {105.0f, 90.0f, 0.0f},
-                                      {210.0f, 30.0f, 0.0f}};
-const Color kBackdrop = Color::hex(0x2E1F30, 0.6f);
-constexpr int kStarsForAVideo = 20;  // what watching a whole video pays when stars run short
-
-Image* backdrop(const char* name, eng::Transform& parent, Color color) {
-    Image* image = child(name, parent)->addComponent<Image>();
-    image->size = {2400.0f, 1080.0f};
-    image->color = color;
-    return image;  // takes touches, so nothing behind it can be pressed
-}
+constexpr const char* kLayout = "art/hud/layout.toml";
 
 eng::Button* button(Image* art) {
     auto* b = art->gameObject().addComponent<eng::Button>();
@@ -67,18 +48,17 @@ eng::Button* button(Image* art) {
 
 // A button that calls one of the HUD's operations.
 void bind(Image* art, void (UiManager::*operation)(), UiManager& hud) {
-    eng::Ref<UiManager> target(&hud);
-    button(art)->onClick.addListener([target, operation] {
-        if (target) (target.get()->*operation)();
-    });
+    button(art)->onClick.addListener(ui::call(&hud, operation));
 }
 
 // A button that leads to a scene.
 void goTo(Image* art, Literal loadName, UiManager& hud) {
-    eng::Ref<UiManager> target(&hud);
-    button(art)->onClick.addListener([target, loadName] {
-        if (target) target->clickOnNextButton(std::string(loadName));
-    });
+    button(art)->onClick.addListener(
+        ui::with(&hud, [loadName](UiManager& ui) { ui.clickOnNextButton(std::string(loadName)); }));
+}
+
+Vec2 sizeValue(const eng::Layout& layout, const char* name) {
+    return layout.pointValue(name).xy();
 }
 
 // The pointing hand taps the air above its target. The drawing moves inside the hand object, so
@@ -95,187 +75,138 @@ std::shared_ptr<const eng::AnimationClip> handTapClip() {
     return clip;
 }
 
+// Which meter each need button shows and where it leads; its look is in the layout.
 struct NeedButton {
     const char* name;
-    const char* room;
     Ref<Image> UiManager::*icon;
     Literal leadsTo;
 };
 
 namespace C = GameConstants;
 const NeedButton kNeedButtons[] = {
-    {"Tub Button", "room_tub", &UiManager::tubIcon, C::Bath_SN},
-    {"Kitchen Button", "room_kitchen", &UiManager::kitchenIcon, C::Kitchen_SN},
-    {"Sleeping Button", "room_bedroom", &UiManager::sleepingIcon, C::Sleeping_SN},
-    {"Toilet Button", "room_toilet", &UiManager::toiletIcon, C::Toilet_SN},
-    {"Hand Wash Button", "room_handwash", &UiManager::handWashIcon, C::HandWash_SN},
-    {"Play Area Button", "room_playarea", &UiManager::playAreaIcon, C::PlayArea_SN},
-    {"Medical Button", "room_doctor", &UiManager::medicalIcon, C::Medical_SN},
+    {"Tub Button", &UiManager::tubIcon, C::Bath_SN},
+    {"Kitchen Button", &UiManager::kitchenIcon, C::Kitchen_SN},
+    {"Sleeping Button", &UiManager::sleepingIcon, C::Sleeping_SN},
+    {"Toilet Button", &UiManager::toiletIcon, C::Toilet_SN},
+    {"Hand Wash Button", &UiManager::handWashIcon, C::HandWash_SN},
+    {"Play Area Button", &UiManager::playAreaIcon, C::PlayArea_SN},
+    {"Medical Button", &UiManager::medicalIcon, C::Medical_SN},
 };
 
-void buildIconBar(UiManager& hud, eng::Transform& mainUI) {
-    Image* bar = picture("Icon Bar", mainUI, kIconBarAt, "art/hud/icon_bar.svg", true);
-    GameObject* viewport = child("Viewport", bar->transform());
-    auto* mask = viewport->addComponent<eng::RectMask2D>();
-    mask->width = kViewportWidth;
-    mask->height = kViewportHeight;
-    Image* catcher = viewport->addComponent<Image>();  // takes drags between the buttons
-    catcher->size = {kViewportWidth, kViewportHeight};
-    catcher->color.a = 0.0f;
-    GameObject* content =
-        child("Content", viewport->transform(), {0.0f, kViewportHeight / 2, 0.0f});
-    float height = kNeedSpacing * float(std::size(kNeedButtons));
-    for (size_t i = 0; i < std::size(kNeedButtons); ++i) {
-        const NeedButton& need = kNeedButtons[i];
-        Vec3 at{0.0f, -kNeedSpacing * (float(i) + 0.5f), 0.0f};
-        Image* face = picture(need.name, content->transform(), at, "art/hud/need_button.svg");
-        goTo(face, need.leadsTo, hud);
-        auto* pulse = face->gameObject().addComponent<eng::Animation>();
+const NeedButton* needButton(const std::string& name) {
+    for (const NeedButton& need : kNeedButtons)
+        if (name == need.name) return &need;
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "the HUD has no need button called '%s'",
+                 name.c_str());
+    return nullptr;
+}
+
+void buildIconBar(UiManager& hud, const eng::Layout& layout, const eng::LayoutObjects& hudObjects) {
+    GameObject* viewport = hudObjects.object("Viewport");
+    GameObject* content = hudObjects.object("Content");
+    const float spacing = layout.value("needSpacing");
+    const auto& needs = layout.kinds("need").rows;
+    for (size_t i = 0; i < needs.size(); ++i) {
+        const NeedButton* need = needButton(needs[i].text("name"));
+        if (!need) continue;
+        Vec3 at{0.0f, -spacing * (float(i) + 0.5f), 0.0f};
+        Image* face = picture(need->name, content->transform(), at, "art/hud/need_button.svg");
+        goTo(face, need->leadsTo, hud);
         // A gentle pulse that draws the eye to a room button.
         static const motion::Clip attention = motion::pulse("attention", 1.1f, 0.6f, 1.6f);
-        pulse->setDefaultClip(attention);
+        face->gameObject().addComponent<eng::Animation>()->setDefaultClip(attention);
         picture("Track", face->transform(), {}, "art/hud/need_track.svg");
         Image* ring = picture("Ring", face->transform(), {}, "art/hud/need_ring.svg");
         ring->fillMethod = Image::FillMethod::Radial360;
         ring->fillOrigin = 2;  // fills clockwise from the top
         ring->gameObject().addComponent<NeedRingTint>();
-        picture("Room", face->transform(), {}, std::string("art/hud/") + need.room + ".svg");
-        hud.*need.icon = ring;
+        picture("Room", face->transform(), {}, "art/hud/" + needs[i].text("room"));
+        hud.*need->icon = ring;
     }
-    auto* scroll = bar->gameObject().addComponent<eng::ScrollRect>();
-    scroll->viewport = viewport;
-    scroll->content = content;
-    scroll->horizontal = false;
-    scroll->contentBounds = {-kViewportWidth / 2, -height, kViewportWidth, height};
-
-    Image* track =
-        child("Scroll Track", bar->transform(), {-86.0f, 0.0f, 0.0f})->addComponent<Image>();
-    track->size = {16.0f, 760.0f};
-    track->color = Color::hex(0xFFFFFF, 0.5f);
-    Image* grip = child("Scroll Grip", track->transform())->addComponent<Image>();
-    grip->size = {16.0f, 200.0f};
-    grip->color = Color::hex(0xCDB8FF);
+    const float height = spacing * float(needs.size());
+    const float width = viewport->getComponent<Image>()->size.x;
+    ScrollingRow column =
+        makeScrollingRow(*viewport, *content, eng::Rect{-width / 2, -height, width, height},
+                         hudObjects.object("Icon Bar"));
+    column.scroll->horizontal = false;
+    column.scroll->vertical = true;
+    Image* track = hudObjects.image("Scroll Track");
     auto* scrollbar = track->gameObject().addComponent<eng::Scrollbar>();
     scrollbar->direction = eng::Scrollbar::Direction::BottomToTop;
-    scrollbar->handle = grip;
-    scrollbar->setSize(kViewportHeight / height);
-    scroll->setVerticalScrollbar(scrollbar);
+    scrollbar->handle = hudObjects.image("Scroll Grip");
+    scrollbar->setSize(viewport->getComponent<Image>()->size.y / height);
+    column.scroll->setVerticalScrollbar(scrollbar);
     hud.scrollValue = scrollbar;
 }
 
-void buildStarCounter(UiManager& hud, eng::Transform& mainUI) {
-    Image* counter = picture("Star Counter", mainUI, kStarCounterAt, "art/hud/star_counter.svg");
-    hud.starsIcon =
-        picture("Stars Icon", counter->transform(), {-120.0f, 3.0f, 0.0f}, "art/hud/star.svg");
-    auto* text =
-        child("Stars Text", counter->transform(), {5.0f, 0.0f, 0.0f})->addComponent<eng::Text>();
-    text->size = {170.0f, 90.0f};
-    text->fontSize = 60.0f;
+void buildStarCounter(UiManager& hud, const eng::Layout& layout,
+                      const eng::LayoutObjects& hudObjects) {
+    hud.starsIcon = hudObjects.image("Stars Icon");
+    auto* text = hudObjects.object("Stars Text")->addComponent<eng::Text>();
+    text->size = sizeValue(layout, "starsTextBox");
+    text->fontSize = layout.value("starsTextSize");
     text->color = Color::hex(0xFFFFFF);
     text->outlineWidth = 6.0f;
     hud.starsText.push_back(text);
-    Image* plus = picture("Plus", counter->transform(), {110.0f, 0.0f, 0.0f}, "art/hud/plus.svg");
-    plus->size = {120.0f, 120.0f};  // a finger-sized target for a small sign
-    button(plus);
-    hud.plusIconForShop = &plus->gameObject();
+    button(hudObjects.image("Plus"));
+    hud.plusIconForShop = hudObjects.object("Plus");
 }
 
-void buildPointers(UiManager& hud, eng::Transform& root) {
-    Image* shade = backdrop("Tutorial Backdrop", root, kBackdrop);
-    shade->size = {3.0f * 2400.0f, 3.0f * 1080.0f};  // moved onto its target, it still covers all
-    GameObject* dim = &shade->gameObject();
-    dim->setActive(false);
-    hud.tutorialBG = dim;
-    Image* trail = picture("Star Trail", root, {}, "art/hud/star_trail.svg");
-    trail->gameObject().setActive(false);
-    hud.starTrailTutorial = &trail->gameObject();
-    GameObject* hand = child("Hand", root);
-    picture("Hand Art", hand->transform(), {}, "art/hud/hand.svg")->pivot = {0.5f, 0.984f};
+void buildPointers(UiManager& hud, const eng::LayoutObjects& hudObjects) {
+    hud.tutorialBG = hudObjects.object("Tutorial Backdrop");
+    hud.starTrailTutorial = hudObjects.object("Star Trail");
+    GameObject* hand = hudObjects.object("Hand");
     hand->addComponent<eng::Animator>()->addState("tap", handTapClip()).setDefaultState("tap");
-    hand->setActive(false);
     hud.hand = hand;
-    Image* done = picture("Done Button", root, kDoneAt, "art/hud/done_button.svg");
-    bind(done, &UiManager::Playtutorial, hud);
-    done->gameObject().setActive(false);
-    hud.doneButton = &done->gameObject();
+    bind(hudObjects.image("Done Button"), &UiManager::Playtutorial, hud);
+    hud.doneButton = hudObjects.object("Done Button");
 }
 
-void buildExitDialog(UiManager& hud, eng::Transform& root) {
-    GameObject* dim = &backdrop("Exit Backdrop", root, kBackdrop)->gameObject();
-    Image* panel = picture("Exit Dialog", dim->transform(), {}, "art/hud/dialog_panel.svg", true);
-    bind(picture("Continue", panel->transform(), {-160.0f, -40.0f, 0.0f},
-                 "art/hud/exit_continue.svg"),
-         &UiManager::clickOnContineuButton, hud);
-    bind(picture("Exit", panel->transform(), {160.0f, -40.0f, 0.0f}, "art/hud/exit_leave.svg"),
-         &UiManager::closeApp, hud);
-    dim->setActive(false);
-    hud.exitApp = &panel->gameObject();
+void buildExitDialog(UiManager& hud, const eng::LayoutObjects& hudObjects) {
+    bind(hudObjects.image("Continue"), &UiManager::clickOnContineuButton, hud);
+    bind(hudObjects.image("Exit"), &UiManager::closeApp, hud);
+    hud.exitApp = hudObjects.object("Exit Dialog");
 }
 
-void buildRewardStars(UiManager& hud, eng::Transform& root) {
-    GameObject* stars = child("Reward Stars", root, kRewardStarsAt);
-    hud.stars = stars;
-    GameObject* templ = &picture("Reward Star", root, {}, "art/hud/star.svg")->gameObject();
-    templ->setPrefab([](eng::Transform* parent) {
+void buildRewardStars(UiManager& hud, const eng::Layout& layout,
+                      const eng::LayoutObjects& hudObjects, eng::Transform& root) {
+    hud.stars = hudObjects.object("Reward Stars");
+    GameObject* templ = hudObjects.object("Reward Star");
+    templ->setPrefab([size = sizeValue(layout, "rewardStarSize")](eng::Transform* parent) {
         Image* star = picture("Reward Star", *parent, {}, "art/hud/star.svg");
-        star->size = {140.0f, 140.0f};
+        star->size = size;
         return &star->gameObject();
     });
-    templ->setActive(false);
     hud.starsToAdAnimation = templ;
-    for (Vec3 at : kStarGatherPoints) hud.starPos.emplace_back(child("Star Place", root, at));
+    for (Vec3 at : layout.points("starGather"))
+        hud.starPos.emplace_back(child("Star Place", root, at));
 }
 
-// A dialog on a dark backdrop: a panel with a close control; returns the panel.
-GameObject* dialog(const char* name, eng::Transform& root, UiManager& hud,
-                   std::function<void(UiManager&)> close) {
-    GameObject* dim = &backdrop("Dialog Backdrop", root, kBackdrop)->gameObject();
-    Image* panel = picture(name, dim->transform(), {}, "art/hud/dialog_panel.svg", true);
-    Image* cross =
-        picture("Close", panel->transform(), {390.0f, 240.0f, 0.0f}, "art/hud/close_button.svg");
-    cross->size = {130.0f, 130.0f};  // a finger-sized target
-    button(cross)->onClick.addListener([target = eng::Ref<UiManager>(&hud), close] {
-        if (target) close(*target);
-    });
-    dim->setActive(false);
-    return &panel->gameObject();
-}
+void buildVideoDialogs(UiManager& hud, const eng::Layout& layout,
+                       const eng::LayoutObjects& hudObjects) {
+    bind(hudObjects.image("Watch Video Close"), &UiManager::closeWatchVideoDialogue, hud);
+    hud.watchVideoButton = button(hudObjects.image("Watch Video"));
+    hud.watchVideoDialogue = hudObjects.object("Watch Video Dialog");
 
-void buildVideoDialogs(UiManager& hud, eng::Transform& root) {
-    GameObject* watch = dialog("Watch Video Dialog", root, hud,
-                               [](UiManager& ui) { ui.closeWatchVideoDialogue(); });
-    Image* play = picture("Watch Video", watch->transform(), {0.0f, -60.0f, 0.0f},
-                          "art/hud/exit_continue.svg");
-    hud.watchVideoButton = button(play);
-    hud.watchVideoDialogue = watch;
-
-    GameObject* more = dialog("More Stars Dialog", root, hud, [](UiManager& ui) {
-        ui.closeDialogue(ui.moreStarsWatchVideo.get());
-    });
-    picture("Star", more->transform(), {0.0f, 110.0f, 0.0f}, "art/hud/star.svg")->size = {180.0f,
-                                                                                          180.0f};
-    Image* video = picture("Watch Video", more->transform(), {0.0f, -120.0f, 0.0f},
-                           "art/hud/exit_continue.svg");
+    button(hudObjects.image("More Stars Close"))
+        ->onClick.addListener(
+            ui::with(&hud, [](UiManager& ui) { ui.closeDialogue(ui.moreStarsWatchVideo.get()); }));
+    Image* video = hudObjects.image("More Stars Video");
     auto* adapter = video->gameObject().addComponent<RewardedAdAdapter>();
     adapter->PlacementName = "MoreStars";
-    button(video)->onClick.addListener([ask = eng::Ref<RewardedAdAdapter>(adapter)] {
-        if (ask) ask->CallRewardedAd();
-    });
-    adapter->OnRewardComplete.addListener([target = eng::Ref<UiManager>(&hud)] {
-        if (target) target->closeAddCoinsWatchVideoDialogue(kStarsForAVideo);
-    });
-    hud.moreStarsWatchVideo = more;
+    button(video)->onClick.addListener(ui::call(adapter, &RewardedAdAdapter::CallRewardedAd));
+    adapter->OnRewardComplete.addListener(
+        ui::with(&hud, [stars = layout.integerValue("starsForAVideo")](UiManager& ui) {
+            ui.closeAddCoinsWatchVideoDialogue(stars);
+        }));
+    hud.moreStarsWatchVideo = hudObjects.object("More Stars Dialog");
 }
 
-void buildLoadingScreen(UiManager& hud, eng::Transform& root) {
-    Image* screen = picture("Loading Screen", root, {}, "art/hud/loading_screen.svg", true);
-    Image* track =
-        picture("Progress", screen->transform(), kProgressAt, "art/hud/progress_track.svg");
-    Image* fill = picture("Progress Fill", track->transform(), {}, "art/hud/progress_fill.svg");
+void buildLoadingScreen(UiManager& hud, const eng::LayoutObjects& hudObjects) {
+    Image* fill = hudObjects.image("Progress Fill");
     fill->fillMethod = Image::FillMethod::Horizontal;
     fill->fillAmount = 0.0f;
-    screen->gameObject().setActive(false);
-    hud.loadingScreen = &screen->gameObject();
+    hud.loadingScreen = hudObjects.object("Loading Screen");
     hud.loadingImage = fill;
 }
 
@@ -302,34 +233,27 @@ UiManager* buildHud(GameObject* mainParent) {
     root->addComponent<eng::Canvas>();
     auto* hud = root->addComponent<UiManager>();
     hud->mainParent = mainParent;
+    const eng::Layout layout = eng::Layout::load(kLayout);
+    const eng::LayoutObjects hudObjects = layout.build(root->transform());
 
-    GameObject* banner = child("Banner", root->transform(), {0.0f, -510.0f, 0.0f});
-    Image* strip = banner->addComponent<Image>();
-    strip->size = {2400.0f, 60.0f};
-    strip->color = Color::hex(0x2E1F30);
-    hud->bannerBlack = banner;
-
-    GameObject* mainUI = child("Main UI", root->transform());
-    hud->mainUI = mainUI;
-    Image* home = picture("Home Button", mainUI->transform(), kHomeAt, "art/hud/home_button.svg");
+    hud->bannerBlack = hudObjects.object("Banner");
+    hud->mainUI = hudObjects.object("Main UI");
+    Image* home = hudObjects.image("Home Button");
     goTo(home, C::Main_Menu_SN, *hud);
     home->gameObject().getComponent<eng::Button>()->onClick.addListener(
-        [target = eng::Ref<UiManager>(hud)] {
-            if (target) target->homeButtonClicked();
-        });
+        ui::call(hud, &UiManager::homeButtonClicked));
     hud->mainMenuButton = &home->gameObject();
-    Image* wardrobe =
-        picture("Wardrobe Button", mainUI->transform(), kWardrobeAt, "art/hud/wardrobe_button.svg");
+    Image* wardrobe = hudObjects.image("Wardrobe Button");
     goTo(wardrobe, C::Dressup_SN, *hud);
     hud->dressUpIcon = wardrobe;
-    buildStarCounter(*hud, mainUI->transform());
-    buildIconBar(*hud, mainUI->transform());
+    buildStarCounter(*hud, layout, hudObjects);
+    buildIconBar(*hud, layout, hudObjects);
 
-    buildRewardStars(*hud, root->transform());
-    buildVideoDialogs(*hud, root->transform());
-    buildPointers(*hud, root->transform());
-    buildExitDialog(*hud, root->transform());
-    buildLoadingScreen(*hud, root->transform());
+    buildRewardStars(*hud, layout, hudObjects, root->transform());
+    buildVideoDialogs(*hud, layout, hudObjects);
+    buildPointers(*hud, hudObjects);
+    buildExitDialog(*hud, hudObjects);
+    buildLoadingScreen(*hud, hudObjects);
     buildSounds(*hud, *root);
     // The thinking bubble's icons follow the rooms it can name, in the same order.
     for (const char* icon : {"tub", "sleeping", "toilet", "kitchen", "playarea", "medical",
