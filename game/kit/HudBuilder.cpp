@@ -263,4 +263,18 @@ UiManager* buildHud(GameObject* mainParent) {
     return hud;
 }
 
+std::vector<eng::Rect> hudRegions() {
+    const eng::Layout layout = eng::Layout::load(kLayout);
+    std::vector<eng::Rect> regions;
+    for (const char* name : {"Home Button", "Wardrobe Button", "Star Counter", "Icon Bar"}) {
+        const eng::LayoutEntry* entry = layout.find(name);
+        if (!entry) continue;
+        Vec2 size = entry->size ? *entry->size
+                                : eng::Sprite::load(layout.art() + entry->drawing).nativeSize();
+        regions.push_back({entry->at.x - entry->pivot.x * size.x,
+                           entry->at.y - entry->pivot.y * size.y, size.x, size.y});
+    }
+    return regions;
+}
+
 }  // namespace game
