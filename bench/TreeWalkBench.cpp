@@ -72,9 +72,10 @@ void BM_RoomFrame(benchmark::State& state) {
     state.counters["moving"] = moving;
 }
 
-// A long row of plain pictures, 2 in 30 of them inside the 1920 x 1080 view.
+// A long row of pictures, 16 of them inside the 1920 x 1080 view whatever the length.
 void BM_DrawMostlyOffScreen(benchmark::State& state) {
     int total = int(state.range(0));
+    Sprite::setAssetRoot(VM_SOURCE_DIR "/tests/data");
     Engine engine;
     Renderer* renderer = engine.addSubsystem(std::make_unique<Renderer>());
     engine.scenes().registerScene("Row", [=](Scene&) {
@@ -83,8 +84,7 @@ void BM_DrawMostlyOffScreen(benchmark::State& state) {
         for (int i = 0; i < total; ++i) {
             GameObject* item = GameObject::create("Item", &canvas->transform());
             item->transform().setLocalPosition({float(i) * 120.0f - 1000.0f, 0.0f, 0.0f});
-            Image* image = item->addComponent<Image>();
-            image->color = Color::hex(0x8844AA);
+            item->addComponent<Image>()->sprite = Sprite::load("render/quadrants.svg");
         }
     });
     engine.scenes().loadScene("Row");
@@ -103,4 +103,4 @@ BENCHMARK(BM_RoomFrame)
     ->Args({16000, 100})
     ->Args({16000, 1000})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DrawMostlyOffScreen)->Arg(240)->Arg(2400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawMostlyOffScreen)->Arg(16)->Arg(240)->Arg(2400)->Unit(benchmark::kMicrosecond);

@@ -55,8 +55,8 @@ class Transform {
     Vec3 transformPoint(Vec3 local) const;
     Vec3 inverseTransformPoint(Vec3 world) const;
 
-    /// Changes whenever the world placement may have changed (this object's or an ancestor's
-    /// move, or a new parent); those who copy the placement compare it to skip what stayed.
+    /// Changes whenever the world placement may have changed since it was last read (a move
+    /// here or above, a new parent); those who copy the placement compare it to skip what stayed.
     uint32_t worldVersion() const { return worldVersion_; }
 
   private:

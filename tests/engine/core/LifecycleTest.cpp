@@ -80,7 +80,8 @@ TEST_F(LifecycleTest, UpdatesFollowTheTreeAsItIsReordered) {
     };
     const Case cases[] = {
         {"as made", [] {}, {"a", "b", "c", "box"}},
-        {"c first", [&] { shelf->transform().find("c")->setAsFirstSibling(); },
+        {"c first",
+         [&] { shelf->transform().find("c")->setAsFirstSibling(); },
          {"c", "a", "b", "box"}},
         {"box onto the shelf, second",
          [&] {
@@ -88,7 +89,10 @@ TEST_F(LifecycleTest, UpdatesFollowTheTreeAsItIsReordered) {
              box->transform().setSiblingIndex(1);
          },
          {"c", "box", "a", "b"}},
-        {"a switched off", [&] { shelf->transform().find("a")->gameObject().getComponent<Recorder>()->setEnabled(false); },
+        {"a switched off",
+         [&] {
+             shelf->transform().find("a")->gameObject().getComponent<Recorder>()->setEnabled(false);
+         },
          {"c", "box", "b"}},
         {"a on again, b hidden",
          [&] {
