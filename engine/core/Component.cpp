@@ -5,6 +5,12 @@
 
 namespace eng {
 
+Component::~Component() {
+    // Lists hold raw pointers; a component freed without being disabled (a torn-down engine)
+    // must not stay in them.
+    if (Engine* engine = Engine::current()) engine->unlisten(*this);
+}
+
 Transform& Component::transform() const {
     return gameObject_->transform();
 }

@@ -10,8 +10,10 @@
 //   onDestroy   once, at the end of the frame its object or itself was destroyed (children first)
 // onApplicationPause(true/false) when the game loses or regains focus, onApplicationQuit before
 // quit.
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -20,6 +22,10 @@ namespace eng {
 
 class GameObject;
 class Transform;
+
+/// The per-frame callbacks the engine keeps a list of listeners for.
+enum class FrameCallback : uint8_t { FixedUpdate, Start, Update, LateUpdate };
+inline constexpr int kFrameCallbacks = 4;
 
 class Component : public Object {
   public:
@@ -57,10 +63,35 @@ class Component : public Object {
     template <class T>
     T* getComponent() const;
 
+    /// The FrameCallback bits T overrides. `&T::update` names Component::update exactly when no
+    /// class between them overrides it; an override that cannot be named here (private, or
+    /// ambiguous) is an override too, so at worst a component is called for nothing.
+    template <class T>
+    static constexpr uint8_t frameCallbacksOf() {
+        using Callback = void (Component::*)();
+        uint8_t bits = 0;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::fixedUpdate), Callback>; })
+            bits |= bit(FrameCallback::FixedUpdate);
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::update), Callback>; })
+            bits |= bit(FrameCallback::Update);
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::lateUpdate), Callback>; })
+            bits |= bit(FrameCallback::LateUpdate);
+        // Start comes before the first of any of them, so whoever has one waits for start.
+        if (bits != 0 || !requires { requires std::is_same_v<decltype(&T::start), Callback>; })
+            bits |= bit(FrameCallback::Start);
+        return bits;
+    }
+    static constexpr uint8_t bit(FrameCallback c) { return uint8_t(1u << uint8_t(c)); }
+
+    ~Component() override;
+
   private:
     friend class GameObject;
     friend class Engine;
     GameObject* gameObject_ = nullptr;
+    uint8_t callbacks_ = 0;  // FrameCallback bits the class overrides
+    uint64_t serial_ = 0;    // order of adding: the order on one object
+    int32_t listSlots_[kFrameCallbacks] = {-1, -1, -1, -1};  // place in the engine's lists
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

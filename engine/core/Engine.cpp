@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/core/GameObject.h"
@@ -34,6 +35,7 @@ Engine* Engine::current() {
 }
 
 void Engine::forEachActiveObject(const std::function<void(GameObject&)>& fn) {
+    // visit goes by handle, so fn may change the tree (see Engine.h).
     auto walk = [&](Scene* scene) {
         if (!scene || !scene->activated()) return;
         scene->root().visit([&](GameObject& o) {
@@ -46,23 +48,114 @@ void Engine::forEachActiveObject(const std::function<void(GameObject&)>& fn) {
     walk(scenes_->activeScene());
 }
 
-void Engine::runComponents(void (Component::*callback)()) {
-    std::vector<Ref<Component>> list;
-    forEachActiveObject([&](GameObject& o) {
-        for (auto& c : o.components())
-            if (c->enabled()) list.emplace_back(c.get());
-    });
-    for (auto& ref : list) {
-        Component* c = ref.get();
-        if (!c || !c->isActiveAndEnabled()) continue;
-        if (callback == &Component::start) {
-            if (c->started_) continue;
-            c->started_ = true;
-        } else if (!c->started_) {
-            continue;  // added this frame: it starts before its first update, next frame
-        }
-        (c->*callback)();
+void Engine::assertTreeUnlocked([[maybe_unused]] const char* doing) const {
+    assert(readLocks_ == 0 && "the tree is locked while it is drawn; cannot change it now");
+}
+
+void Engine::treeReordered(const char* doing) {
+    assertTreeUnlocked(doing);
+    ++orderVersion_;
+}
+
+void Engine::queueDestroy(GameObject& object) {
+    destroyQueue_.push_back(object.id());
+}
+
+void Engine::listen(Component& c) {
+    for (int k = 0; k < kFrameCallbacks; ++k) {
+        auto which = FrameCallback(k);
+        if (!(c.callbacks_ & Component::bit(which)) || c.listSlots_[k] >= 0) continue;
+        if (which == FrameCallback::Start && c.started_) continue;
+        CallbackList& list = lists_[k];
+        c.listSlots_[k] = int32_t(list.entries.size());
+        list.entries.push_back(&c);
+        list.unsorted = true;
     }
+}
+
+void Engine::unlisten(Component& c) {
+    for (int k = 0; k < kFrameCallbacks; ++k) unlisten(c, FrameCallback(k));
+}
+
+void Engine::unlisten(Component& c, FrameCallback which) {
+    int32_t& slot = c.listSlots_[int(which)];
+    if (slot < 0) return;
+    CallbackList& list = lists_[int(which)];
+    list.entries[size_t(slot)] = nullptr;
+    list.holes = true;
+    slot = -1;
+}
+
+void Engine::numberTree() {
+    uint32_t next = 0;
+    auto number = [&next](auto& self, GameObject& o) -> void {
+        o.treeOrder_ = next++;
+        for (auto& k : o.transform_.children_) self(self, *k);
+    };
+    number(number, scenes_->persistentScene().root());
+    if (Scene* active = scenes_->activeScene()) number(number, active->root());
+    // Listed components of objects outside both scenes (one that is being swapped out) go
+    // last, so they are not taken for new objects again at the next sort.
+    for (CallbackList& list : lists_)
+        for (Component* c : list.entries)
+            if (c && c->gameObject_->treeOrder_ == GameObject::kUnnumbered)
+                c->gameObject_->treeOrder_ = next++;
+    numberedAt_ = orderVersion_;
+}
+
+void Engine::prepare(CallbackList& list) {
+    if (list.walking) return;  // a pass inside a pass: the outer one tidies up after
+    int k = int(&list - lists_);
+    if (list.unsorted || list.sortedAt != orderVersion_) {
+        bool stale = numberedAt_ != orderVersion_;
+        for (Component* c : list.entries)
+            stale = stale || (c && c->gameObject_->treeOrder_ == GameObject::kUnnumbered);
+        if (stale) numberTree();
+        auto before = [](const Component* a, const Component* b) {
+            if (!a || !b) return a && !b;  // holes go last, to be swept
+            uint32_t oa = a->gameObject_->treeOrder_, ob = b->gameObject_->treeOrder_;
+            return oa != ob ? oa < ob : a->serial_ < b->serial_;
+        };
+        std::sort(list.entries.begin(), list.entries.end(), before);
+        list.unsorted = false;
+        list.sortedAt = orderVersion_;
+        list.holes = true;
+    }
+    if (list.holes) {
+        std::erase(list.entries, nullptr);
+        for (size_t i = 0; i < list.entries.size(); ++i)
+            list.entries[i]->listSlots_[k] = int32_t(i);
+        list.holes = false;
+    }
+}
+
+void Engine::runPass(FrameCallback which) {
+    CallbackList& list = lists_[int(which)];
+    prepare(list);
+    ++list.walking;
+    // By index up to the entries there were: the list only grows during a pass, and a
+    // component listed during it waits for the next.
+    for (size_t i = 0, n = list.entries.size(); i < n; ++i) {
+        Component* c = list.entries[i];
+        if (!c || !c->isActiveAndEnabled()) continue;
+        switch (which) {
+            case FrameCallback::Start:
+                unlisten(*c, which);
+                c->started_ = true;
+                c->start();
+                break;
+            case FrameCallback::FixedUpdate:
+                if (c->started_) c->fixedUpdate();
+                break;
+            case FrameCallback::Update:
+                if (c->started_) c->update();
+                break;
+            case FrameCallback::LateUpdate:
+                if (c->started_) c->lateUpdate();
+                break;
+        }
+    }
+    --list.walking;
 }
 
 void Engine::tick(float dt) {
@@ -70,14 +163,14 @@ void Engine::tick(float dt) {
     routines_.beginFrame(time_.time(), time_.unscaledTime(), time_.frameCount());
     for (auto& s : subsystems_) s->onPhase(FramePhase::Input);
     while (time_.consumeFixedStep()) {
-        runComponents(&Component::fixedUpdate);
+        runPass(FrameCallback::FixedUpdate);
         for (auto& s : subsystems_) s->onPhase(FramePhase::FixedStep);
     }
-    runComponents(&Component::start);
-    runComponents(&Component::update);
+    runPass(FrameCallback::Start);
+    runPass(FrameCallback::Update);
     routines_.tick();
     for (auto& s : subsystems_) s->onPhase(FramePhase::AfterUpdate);
-    runComponents(&Component::lateUpdate);
+    runPass(FrameCallback::LateUpdate);
     for (auto& s : subsystems_) s->onPhase(FramePhase::AfterLate);
     flushDestroyed();
     scenes_->endOfFrame();
@@ -119,11 +212,31 @@ void Engine::notifyDeactivated(GameObject& object) {
 }
 
 void Engine::runDestroyCallbacks(GameObject& o) {
-    // Children first, then the object's own components.
-    for (auto& child : o.transform_.children_) runDestroyCallbacks(*child);
-    for (auto& c : o.components_) {
-        routines_.stopOwnedBy(c->id(), true, true);
-        for (auto& s : subsystems_) s->onComponentDestroyed(*c);
+    if (o.destroyWalked_) return;
+    o.destroyWalked_ = true;
+    // Children first, by handle: their callbacks may create objects under o or move objects in
+    // or out. Whatever is under o once every child had its turn dies with it, so the walk goes
+    // round again until a round finds nobody new.
+    std::vector<ObjectId> kids;
+    for (bool again = true; again;) {
+        again = false;
+        kids.clear();
+        for (auto& k : o.transform_.children_)
+            if (!k->destroyWalked_) kids.push_back(k->id());
+        for (ObjectId id : kids) {
+            auto* child = static_cast<GameObject*>(Object::find(id));
+            if (!child || child->transform_.parentObject_ != &o || child->destroyWalked_) continue;
+            if (!child->destroyRequested_) child->markDestroyRequested();
+            child->refreshActive();  // one moved in during the walk is still active: onDisable
+            runDestroyCallbacks(*child);
+            again = true;
+        }
+    }
+    // By index: onDestroy may add components (they never woke, so they hear nothing).
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+        Component& c = *o.components_[i];
+        routines_.stopOwnedBy(c.id(), true, true);
+        for (auto& s : subsystems_) s->onComponentDestroyed(c);
     }
     for (size_t i = 0; i < o.components_.size(); ++i) {
         Component& c = *o.components_[i];

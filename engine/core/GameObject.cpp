@@ -12,6 +12,7 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::create(std::string name, Transform* parent) {
+    Engine::get().assertTreeUnlocked("create an object");
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
     GameObject* raw = owned.get();
     GameObject* holder = nullptr;
@@ -42,9 +43,9 @@ GameObject* GameObject::instantiate(const GameObject& templ, Transform* parent) 
     if (copy->transform_.parent() != parent) copy->transform_.setParent(parent, false);
     copy->prefab_ = templ.prefab_;
     copy->name_ = templ.name_ + "(Clone)";
-    copy->transform_.localPosition_ = templ.transform_.localPosition_;
-    copy->transform_.localRotationZ_ = templ.transform_.localRotationZ_;
-    copy->transform_.localScale_ = templ.transform_.localScale_;
+    copy->transform_.setLocalPosition(templ.transform_.localPosition_);
+    copy->transform_.setLocalRotationZ(templ.transform_.localRotationZ_);
+    copy->transform_.setLocalScale(templ.transform_.localScale_);
     copy->layer = templ.layer;
     copy->tag = templ.tag;
     copy->setActive(templ.activeSelf_);
@@ -75,8 +76,11 @@ void GameObject::setActive(bool active) {
 }
 
 void GameObject::attach(std::unique_ptr<Component> component) {
+    Engine::get().assertTreeUnlocked("add a component");
+    static uint64_t serials = 0;
     Component& c = *component;
     c.gameObject_ = this;
+    c.serial_ = ++serials;
     components_.push_back(std::move(component));
     if (activeInHierarchy_) {
         c.awoken_ = true;
@@ -88,12 +92,14 @@ void GameObject::attach(std::unique_ptr<Component> component) {
 void GameObject::enableComponent(Component& c) {
     if (c.enabledCalled_) return;
     c.enabledCalled_ = true;
+    if (c.callbacks_) Engine::get().listen(c);
     c.onEnable();
 }
 
 void GameObject::disableComponent(Component& c) {
     if (!c.enabledCalled_) return;
     c.enabledCalled_ = false;
+    if (Engine* engine = Engine::current()) engine->unlisten(c);
     c.onDisable();
 }
 
@@ -139,9 +145,19 @@ void GameObject::markDestroyRequested() {
 
 bool GameObject::visit(const std::function<bool(GameObject&)>& fn) {
     if (!fn(*this)) return false;
-    for (size_t i = 0; i < transform_.children_.size(); ++i)
-        if (!transform_.children_[i]->visit(fn)) return false;
-    return true;
+    // The children by handle, on one stack shared by every walk (nested ones too), so that a
+    // walk neither allocates nor follows a child list that fn changes.
+    static thread_local std::vector<ObjectId> pending;
+    size_t begin = pending.size();
+    for (auto& k : transform_.children_) pending.push_back(k->id());
+    size_t end = pending.size();
+    bool go = true;
+    for (size_t i = begin; i < end && go; ++i) {
+        auto* child = static_cast<GameObject*>(Object::find(pending[i]));
+        if (child && child->transform_.parentObject_ == this) go = child->visit(fn);
+    }
+    pending.resize(begin);
+    return go;
 }
 
 }  // namespace eng

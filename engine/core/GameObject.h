@@ -51,6 +51,7 @@ class GameObject : public Object {
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
+        raw->callbacks_ = Component::frameCallbacksOf<T>();
         attach(std::move(owned));
         return raw;
     }
@@ -89,7 +90,9 @@ class GameObject : public Object {
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-    /// Depth first, this object first, in sibling order; stops when fn returns false.
+    /// Depth first, this object first, in sibling order; stops when fn returns false. fn may
+    /// create, destroy and move objects: each object's children are the ones it had when the
+    /// walk reached it and still has when their turn comes (see Engine.h).
     bool visit(const std::function<bool(GameObject&)>& fn);
     bool destroyRequested() const { return destroyRequested_; }
 
@@ -114,6 +117,9 @@ class GameObject : public Object {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyRequested_ = false;
+    bool destroyWalked_ = false;  // its onDestroy callbacks have run
+    static constexpr uint32_t kUnnumbered = ~0u;
+    uint32_t treeOrder_ = kUnnumbered;  // place in the engine's depth-first order, for its lists
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<Prefab> prefab_;
 };

@@ -59,6 +59,7 @@ void SceneManager::dontDestroyOnLoad(GameObject& object) {
     GameObject& moving = top->gameObject();
     if (moving.scene() == persistent_.get()) return;
     // Reparenting to the persistent root keeps the object's place in the world.
+    Engine::get().treeReordered("keep an object across loads");
     auto& from = moving.transform_.parentObject_->transform_.children_;
     for (auto it = from.begin(); it != from.end(); ++it)
         if (it->get() == &moving) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
@@ -45,6 +46,7 @@ int Transform::siblingIndex() const {
 
 void Transform::setSiblingIndex(int index) {
     if (!parentObject_) return;
+    Engine::get().treeReordered("move an object among its siblings");
     auto& siblings = parentObject_->transform_.children_;
     int from = siblingIndex();
     index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
@@ -75,6 +77,8 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     Scene* scene = newParent ? newParent->owner_.scene() : owner_.scene();
     GameObject* target = newParent ? &newParent->owner_ : (scene ? &scene->root() : nullptr);
     if (!target || !parentObject_) return;
+    Engine& engine = Engine::get();
+    engine.treeReordered("move an object to a new parent");
 
     Vec3 worldPos = position();
     float worldRot = rotationZ();
@@ -87,6 +91,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     target->transform_.children_.push_back(std::move(moving));
     parentObject_ = target;
     if (owner_.scene() != target->scene()) owner_.setSceneRecursive(target->scene());
+    invalidateWorld();
 
     if (worldPositionStays) {
         Transform* p = parent();
@@ -97,6 +102,9 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         localRotationZ_ = worldRot - (p ? p->rotationZ() : 0.0f);
         setPosition(worldPos);
     }
+    // Destroying is for good: an object whose destroy is under way (say a dying parent's
+    // child, moved out by a sibling's onDestroy) still goes at the end of this frame.
+    if (owner_.destroyRequested_ && !target->destroyRequested_) engine.queueDestroy(owner_);
     owner_.refreshActive();
 }
 
@@ -104,48 +112,89 @@ Affine Transform::localMatrix() const {
     return Affine::trs(localPosition_.xy(), localRotationZ_, {localScale_.x, localScale_.y});
 }
 
+void Transform::setLocalPosition(Vec3 p) {
+    if (p == localPosition_) return;
+    localPosition_ = p;
+    invalidateWorld();
+}
+
+void Transform::setLocalRotationZ(float degrees) {
+    if (degrees == localRotationZ_) return;
+    localRotationZ_ = degrees;
+    invalidateWorld();
+}
+
+void Transform::setLocalScale(Vec3 s) {
+    if (s == localScale_) return;
+    localScale_ = s;
+    invalidateWorld();
+}
+
+void Transform::invalidateWorld() {
+    if (worldDirty_) return;  // and so is everything below
+    worldDirty_ = true;
+    ++worldVersion_;
+    for (auto& c : children_) c->transform_.invalidateWorld();
+}
+
+const Transform& Transform::world() const {
+    if (!worldDirty_) return *this;
+    Affine local = localMatrix();
+    if (const Transform* p = parent()) {
+        const Transform& pw = p->world();
+        world_ = pw.world_ * local;
+        worldZ_ = pw.worldZ_ + localPosition_.z * pw.worldScale_.z;
+        worldRotationZ_ = pw.worldRotationZ_ + localRotationZ_;
+        worldScale_ = {pw.worldScale_.x * localScale_.x, pw.worldScale_.y * localScale_.y,
+                       pw.worldScale_.z * localScale_.z};
+    } else {
+        world_ = local;
+        worldZ_ = localPosition_.z;
+        worldRotationZ_ = localRotationZ_;
+        worldScale_ = localScale_;
+    }
+    worldDirty_ = false;
+    return *this;
+}
+
 Affine Transform::localToWorld() const {
-    const Transform* p = parent();
-    return p ? p->localToWorld() * localMatrix() : localMatrix();
+    return world().world_;
 }
 
 Vec3 Transform::position() const {
-    const Transform* p = parent();
-    if (!p) return localPosition_;
-    return p->transformPoint(localPosition_);
+    const Transform& w = world();
+    return {w.world_.tx, w.world_.ty, w.worldZ_};
 }
 
 void Transform::setPosition(Vec3 world) {
     const Transform* p = parent();
-    localPosition_ = p ? p->inverseTransformPoint(world) : world;
+    setLocalPosition(p ? p->inverseTransformPoint(world) : world);
 }
 
 float Transform::rotationZ() const {
-    const Transform* p = parent();
-    return (p ? p->rotationZ() : 0.0f) + localRotationZ_;
+    return world().worldRotationZ_;
 }
 
 void Transform::setRotationZ(float degrees) {
     const Transform* p = parent();
-    localRotationZ_ = degrees - (p ? p->rotationZ() : 0.0f);
+    setLocalRotationZ(degrees - (p ? p->rotationZ() : 0.0f));
 }
 
 Vec3 Transform::lossyScale() const {
-    const Transform* p = parent();
-    if (!p) return localScale_;
-    Vec3 s = p->lossyScale();
-    return {s.x * localScale_.x, s.y * localScale_.y, s.z * localScale_.z};
+    return world().worldScale_;
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
-    Vec2 xy = localToWorld().apply(local.xy());
-    return {xy.x, xy.y, position().z + local.z * lossyScale().z};
+    const Transform& w = world();
+    Vec2 xy = w.world_.apply(local.xy());
+    return {xy.x, xy.y, w.worldZ_ + local.z * w.worldScale_.z};
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
-    Vec2 xy = localToWorld().inverse().apply(world.xy());
-    float sz = lossyScale().z;
-    float z = std::fabs(sz) > 1e-9f ? (world.z - position().z) / sz : 0.0f;
+    const Transform& w = this->world();
+    Vec2 xy = w.world_.inverse().apply(world.xy());
+    float sz = w.worldScale_.z;
+    float z = std::fabs(sz) > 1e-9f ? (world.z - w.worldZ_) / sz : 0.0f;
     return {xy.x, xy.y, z};
 }
 

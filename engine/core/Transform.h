@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a game object and its place in the tree. Sibling order is draw
 // order. Positions are in the parent's units: canvas units under the canvas, world units above it.
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -34,12 +35,12 @@ class Transform {
     bool isChildOf(const Transform& ancestor) const;
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p);
     /// Degrees, counter-clockwise.
     float localRotationZ() const { return localRotationZ_; }
-    void setLocalRotationZ(float degrees) { localRotationZ_ = degrees; }
+    void setLocalRotationZ(float degrees);
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s);
 
     /// World units; z is the depth (larger is farther from the camera).
     Vec3 position() const;
@@ -54,6 +55,10 @@ class Transform {
     Vec3 transformPoint(Vec3 local) const;
     Vec3 inverseTransformPoint(Vec3 world) const;
 
+    /// Changes whenever the world placement may have changed since it was last read (a move
+    /// here or above, a new parent); those who copy the placement compare it to skip what stayed.
+    uint32_t worldVersion() const { return worldVersion_; }
+
   private:
     friend class GameObject;
     friend class Scene;
@@ -65,6 +70,17 @@ class Transform {
     Vec3 localPosition_{};
     float localRotationZ_ = 0.0f;
     Vec3 localScale_{1.0f, 1.0f, 1.0f};
+
+    // The world placement, worked out when first asked for after a change here or above. A
+    // clean transform has clean ancestors, so a dirty one has dirty descendants.
+    void invalidateWorld();
+    const Transform& world() const;
+    mutable Affine world_;
+    mutable float worldZ_ = 0.0f;
+    mutable float worldRotationZ_ = 0.0f;
+    mutable Vec3 worldScale_{1.0f, 1.0f, 1.0f};
+    mutable bool worldDirty_ = true;
+    uint32_t worldVersion_ = 0;
 };
 
 }  // namespace eng

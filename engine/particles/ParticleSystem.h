@@ -115,6 +115,8 @@ class ParticleSystem : public Graphic {
 
     /// Moves the system on by seconds of scaled time; its subsystem calls this each frame.
     void advance(float seconds);
+    /// None: particles fly wherever they were sent.
+    std::optional<Rect> drawnBounds() const override { return std::nullopt; }
     void draw(Renderer& renderer) override;
     void onEnable() override;
     void onDisable() override;

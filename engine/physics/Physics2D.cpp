@@ -89,9 +89,12 @@ struct BodyRec {
     Mode mode = Mode::Fixed;
     std::vector<std::unique_ptr<ColliderRec>> colliders;
     bool dirty = true;  // colliders or bodies of the object came or went
-    // Where body and object last agreed; a different transform means the game moved it.
+    // Where body and object last agreed, and the transform's world version then: an unchanged
+    // version means nothing moved, so the transform is not read again.
     Vec2 position{};
     float degrees = 0.0f;
+    Vec2 scale{1.0f, 1.0f};
+    uint32_t worldVersion = 0;
 };
 
 struct Event {
@@ -218,8 +221,16 @@ struct Physics2D::Impl : b2ContactListener, b2QueryCallback {
         r.mode = modeOf(rb);
         b2BodyType type = typeOf(r.mode);
         Transform& t = object->transform();
-        Vec2 position = t.position().xy();
-        float degrees = t.rotationZ();
+        bool moved = !r.body || t.worldVersion() != r.worldVersion;
+        Vec2 position = r.position;
+        float degrees = r.degrees;
+        if (moved) {
+            position = t.position().xy();
+            degrees = t.rotationZ();
+            Vec3 scale = t.lossyScale();
+            r.scale = {scale.x, scale.y};
+            r.worldVersion = t.worldVersion();
+        }
         if (!r.body) {
             b2BodyDef def;
             def.type = type;
@@ -237,8 +248,7 @@ struct Physics2D::Impl : b2ContactListener, b2QueryCallback {
         r.position = position;
         r.degrees = degrees;
 
-        Vec3 scale = t.lossyScale();
-        for (auto& c : r.colliders) syncFixture(r, *c, {scale.x, scale.y});
+        for (auto& c : r.colliders) syncFixture(r, *c, r.scale);
         if (rb) syncRigidbody(r, *rb);
         return true;
     }
@@ -255,7 +265,11 @@ struct Physics2D::Impl : b2ContactListener, b2QueryCallback {
         Vec2 half{std::max(0.5f * std::fabs(col->size.x * scale.x), kMinHalfExtent),
                   std::max(0.5f * std::fabs(col->size.y * scale.y), kMinHalfExtent)};
         Vec2 centre{col->offset.x * scale.x, col->offset.y * scale.y};
-        PhysicsMaterial2D material = col->effectiveMaterial();
+        // The body's material as effectiveMaterial() has it, from the body already at hand.
+        const Rigidbody2D* rb = r.rb.get();
+        PhysicsMaterial2D material = col->material        ? *col->material
+                                     : rb && rb->material ? *rb->material
+                                                          : PhysicsMaterial2D{};
         if (!c.fixture || half != c.half || centre != c.centre) {
             if (c.fixture) r.body->DestroyFixture(c.fixture);
             b2PolygonShape shape;
@@ -361,6 +375,7 @@ struct Physics2D::Impl : b2ContactListener, b2QueryCallback {
             // Keep what the transform reads back, so rounding is not taken for a move.
             r.position = t.position().xy();
             r.degrees = t.rotationZ();
+            r.worldVersion = t.worldVersion();
         }
     }
 

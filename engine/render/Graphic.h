@@ -2,6 +2,8 @@
 // Anything drawn: a rectangle of size w x h in its object's local units around a pivot, with a
 // colour. The renderer draws graphics in hierarchy order (depth first, sibling order); the event
 // system hits the topmost one whose raycastTarget is on.
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -26,6 +28,9 @@ class Graphic : public Component {
     /// Is the world point inside the drawn rectangle?
     bool containsWorldPoint(Vec2 world) const;
 
+    /// The local rectangle the drawing stays inside, so the renderer can skip it when it is off
+    /// screen; none for a graphic that may draw outside its rectangle.
+    virtual std::optional<Rect> drawnBounds() const { return localRect(); }
     /// Draws itself; called only while active and enabled.
     virtual void draw(Renderer& renderer) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -40,6 +41,12 @@ SDL_Rect pixelBounds(const Affine& toPixel, Rect local) {
     }
     int x0 = int(std::lround(minX)), y0 = int(std::lround(minY));
     return {x0, y0, int(std::lround(maxX)) - x0, int(std::lround(maxY)) - y0};
+}
+
+// Wholly outside the clip; a rectangle touching its edge, or without area, still counts as in.
+bool outside(const SDL_Rect& r, const SDL_Rect& clip) {
+    return r.x > clip.x + clip.w || r.y > clip.y + clip.h || r.x + r.w < clip.x ||
+           r.y + r.h < clip.y;
 }
 
 void setDrawColor(SDL_Renderer* r, Color c) {
@@ -132,8 +139,10 @@ void Renderer::drawFrame() {
     SDL_RenderSetClipRect(renderer_, &canvas);
 
     if (Engine* engine = Engine::current()) {
+        engine->lockTree();
         drawScene(engine->scenes().activeScene());
         drawScene(&engine->scenes().persistentScene());
+        engine->unlockTree();
         drawing_ = nullptr;
     }
 
@@ -156,17 +165,20 @@ void Renderer::drawScene(Scene* scene) {
     Transform& root = scene->root().transform();
     for (int i = 0, n = root.childCount(); i < n; ++i) {
         GameObject& top = root.child(i)->gameObject();
-        if (top.activeInHierarchy()) drawObject(top, Affine{}, clip);
+        if (top.activeInHierarchy()) drawObject(top, clip);
     }
 }
 
-void Renderer::drawObject(GameObject& object, const Affine& parentToWorld, const SDL_Rect& clip) {
-    Affine toWorld = childToWorld(parentToWorld, object.transform());
+void Renderer::drawObject(GameObject& object, const SDL_Rect& clip) {
+    Affine toWorld = object.transform().localToWorld();
     const RectMask2D* mask = nullptr;
     for (auto& component : object.components()) {
         if (!component->enabled()) continue;
         if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
             if (!(graphic->color.a > 0.0f) || graphic->size.x == 0.0f || graphic->size.y == 0.0f)
+                continue;
+            if (std::optional<Rect> bounds = graphic->drawnBounds();
+                bounds && outside(pixelBounds(toPixel_ * toWorld, *bounds), clip))
                 continue;
             // Set for each graphic: a graphic's draw may itself draw through the renderer.
             drawing_ = &object;
@@ -187,7 +199,7 @@ void Renderer::drawObject(GameObject& object, const Affine& parentToWorld, const
     }
     for (int i = 0; i < n; ++i) {
         GameObject& child = t.child(i)->gameObject();
-        if (child.activeInHierarchy()) drawObject(child, toWorld, childClip);
+        if (child.activeInHierarchy()) drawObject(child, childClip);
     }
     if (mask) SDL_RenderSetClipRect(renderer_, &clip);
 }

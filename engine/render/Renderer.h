@@ -92,7 +92,8 @@ class Renderer : public Subsystem {
     void setUp();
     void drawFrame();
     void drawScene(Scene* scene);
-    void drawObject(GameObject& object, const Affine& parentToWorld, const SDL_Rect& clip);
+    /// Draws an object and its subtree; graphics wholly outside the clip are skipped.
+    void drawObject(GameObject& object, const SDL_Rect& clip);
     bool needsSplitting(const SDL_Vertex* vertices, int count) const;
     void drawSplit(SDL_Texture* texture, const SDL_Vertex* vertices, const int* indices,
                    int indexCount);

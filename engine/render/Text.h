@@ -23,6 +23,8 @@ class Text : public Graphic {
     Text() { raycastTarget = false; }
     /// How the text looks, as the renderer takes it.
     TextStyle style() const { return {fontSize, bold, align, color, outlineWidth, outlineColor}; }
+    /// None: a long line runs past its rectangle.
+    std::optional<Rect> drawnBounds() const override { return std::nullopt; }
     void draw(Renderer& renderer) override;
 };
 

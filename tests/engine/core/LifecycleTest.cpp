@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,63 @@ TEST_F(LifecycleTest, SceneActivationRunsCallbacksInWrittenOrder) {
     EXPECT_EQ(g_log,
               (std::vector<std::string>{"p.update", "c.update", "p.late", "c.late", "p.disable",
                                         "c.disable", "c.destroy", "p.destroy"}));
+}
+
+// Updates go in the order of the tree as it is when the frame begins, through sibling moves,
+// reparenting, switching off and hiding; a component without per-frame work sits among them.
+TEST_F(LifecycleTest, UpdatesFollowTheTreeAsItIsReordered) {
+    struct Still : Component {};
+    openEmptyScene();
+    auto* shelf = GameObject::create("Shelf");
+    for (const char* tag : {"a", "b", "c"}) {
+        auto* item = GameObject::create(tag, &shelf->transform());
+        item->addComponent<Still>();
+        item->addComponent<Recorder>(tag);
+    }
+    auto* box = GameObject::create("Box");
+    box->addComponent<Recorder>("box");
+    frames(1);
+    auto updates = [] {
+        std::vector<std::string> out;
+        for (auto& line : g_log)
+            if (line.ends_with(".update")) out.push_back(line.substr(0, line.find('.')));
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {"as made", [] {}, {"a", "b", "c", "box"}},
+        {"c first",
+         [&] { shelf->transform().find("c")->setAsFirstSibling(); },
+         {"c", "a", "b", "box"}},
+        {"box onto the shelf, second",
+         [&] {
+             box->transform().setParent(&shelf->transform());
+             box->transform().setSiblingIndex(1);
+         },
+         {"c", "box", "a", "b"}},
+        {"a switched off",
+         [&] {
+             shelf->transform().find("a")->gameObject().getComponent<Recorder>()->setEnabled(false);
+         },
+         {"c", "box", "b"}},
+        {"a on again, b hidden",
+         [&] {
+             shelf->transform().find("a")->gameObject().getComponent<Recorder>()->setEnabled(true);
+             shelf->transform().find("b")->gameObject().setActive(false);
+         },
+         {"c", "box", "a"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        g_log.clear();
+        frames(1);
+        EXPECT_EQ(updates(), c.order);
+    }
 }
 
 TEST_F(LifecycleTest, RefsReadEmptyOnceDestroyed) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/EngineFixture.h"
 
 namespace eng::test {
@@ -56,6 +58,73 @@ TEST_F(TransformTest, ReparentKeepsWorldPlaceUnlessAskedNot) {
     expectNear(item->transform().localPosition(), b->transform().inverseTransformPoint(before));
     EXPECT_EQ(item->transform().parent(), &a->transform());
     EXPECT_EQ(item->transform().siblingIndex(), 0);
+}
+
+// World places are kept between changes: each change here or above shows in the next read.
+TEST_F(TransformTest, WorldPlaceFollowsEveryChangeAboveIt) {
+    auto* room = GameObject::create("Room");
+    auto* shelf = GameObject::create("Shelf", &room->transform());
+    auto* other = GameObject::create("Other");
+    other->transform().setLocalPosition({0.0f, -4.0f, 0.0f});
+    auto* item = GameObject::create("Item", &shelf->transform());
+    item->transform().setLocalPosition({1.0f, 0.0f, 1.0f});
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        Vec3 position;
+        float rotation;
+    };
+    const Case cases[] = {
+        {"room moves",
+         [&] {
+             room->transform().setLocalPosition({2.0f, 0.0f, 0.0f});
+         },
+         {3.0f, 0.0f, 1.0f},
+         0.0f},
+        {"shelf turns",
+         [&] { shelf->transform().setLocalRotationZ(90.0f); },
+         {2.0f, 1.0f, 1.0f},
+         90.0f},
+        {"room grows",
+         [&] {
+             room->transform().setLocalScale({2.0f, 2.0f, 2.0f});
+         },
+         {2.0f, 2.0f, 2.0f},
+         90.0f},
+        {"item moves",
+         [&] {
+             item->transform().setPosition({0.0f, 0.0f, 0.0f});
+         },
+         {0.0f, 0.0f, 0.0f},
+         90.0f},
+        {"shelf moves to other, place kept",
+         [&] { shelf->transform().setParent(&other->transform()); },
+         {0.0f, 0.0f, 0.0f},
+         90.0f},
+        {"other moves",
+         [&] {
+             other->transform().setLocalPosition({0.0f, -3.0f, 0.0f});
+         },
+         {0.0f, 1.0f, 0.0f},
+         90.0f},
+        {"item to the room, placed anew",
+         [&] {
+             item->transform().setParent(&room->transform(), false);
+             item->transform().setLocalPosition({1.0f, 0.0f, 0.0f});
+         },
+         {4.0f, 0.0f, 0.0f},
+         0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        item->transform().position();  // read, as the physics does before it compares
+        uint32_t version = item->transform().worldVersion();
+        c.change();
+        EXPECT_NE(item->transform().worldVersion(), version);
+        expectNear(item->transform().position(), c.position);
+        EXPECT_NEAR(item->transform().rotationZ(), c.rotation, 1e-4f);
+        expectNear(item->transform().transformPoint({0.0f, 0.0f, 0.0f}), c.position);
+    }
 }
 
 TEST_F(TransformTest, SiblingIndexOrdersChildren) {

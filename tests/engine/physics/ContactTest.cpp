@@ -57,6 +57,23 @@ TEST_F(ContactTest, HeldItemOverTriggerHolderEntersStaysAndExits) {
     }
 }
 
+// A collider is placed where its object is, whoever moved it: the object, or a parent above.
+TEST_F(ContactTest, CollidersFollowMovesOfTheirParents) {
+    GameObject* shelf = GameObject::create("Shelf");
+    GameObject* holder = box("Holder", {5.0f, 0.0f}, {1.0f, 1.0f}, &shelf->transform());
+    auto* holderLog = holder->addComponent<ContactLog>();
+    GameObject* item = box("Item", {0.0f, 0.0f}, {1.0f, 1.0f});
+    holdBody(*item);
+    frames(2);
+    EXPECT_EQ(holderLog->enters, 0);
+    shelf->transform().setLocalPosition({-5.0f, 0.0f, 0.0f});
+    frames(1);
+    EXPECT_EQ(holderLog->log, (std::vector<std::string>{"enter Item"}));
+    shelf->transform().setLocalScale({0.1f, 0.1f, 1.0f});  // the holder shrinks away from it
+    frames(1);
+    EXPECT_EQ(holderLog->log, (std::vector<std::string>{"enter Item", "exit Item"}));
+}
+
 TEST_F(ContactTest, CollisionNamesTheOtherSideAndTheOwnCollider) {
     GameObject* holder = box("Holder", {0.0f, 0.0f}, {2.0f, 2.0f});
     GameObject* item = box("Item", {0.0f, 0.0f}, {1.0f, 1.0f});

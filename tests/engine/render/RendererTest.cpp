@@ -129,6 +129,25 @@ TEST_F(RendererTest, ZeroSizeIsSkipped) {
     EXPECT_EQ(renderer->textures().rasterisations(), 0);
 }
 
+// Pictures wholly outside the view (or a mask) are neither drawn nor rasterised; one that shows
+// a single column of pixels is. Each has its own size, so each drawn one is one raster.
+TEST_F(RendererTest, PicturesWhollyOffScreenAreSkipped) {
+    addImage("render/quadrants.svg", {0, 0}, {64, 64});
+    addImage("render/quadrants.svg", {1020, 0}, {128, 128});  // its left edge is on screen
+    addImage("render/quadrants.svg", {1100, 0}, {192, 192});
+    addImage("render/quadrants.svg", {0, -700}, {256, 256});
+    Image* turned = addImage("render/quadrants.svg", {-1160, 0}, {320, 320});
+    turned->transform().setLocalRotationZ(45.0f);  // only its corner reaches into the view
+    Image* window = addImage("", {0, 300}, {200, 100});
+    window->gameObject().addComponent<RectMask2D>();
+    addImage("render/quadrants.svg", {300, 300}, {384, 384}, &window->transform());
+    renderer->renderFrame();
+    EXPECT_EQ(renderer->textures().rasterisations(), 3);
+    addImage("render/quadrants.svg", {0, 0}, {448, 448}, &window->transform());
+    renderer->renderFrame();
+    EXPECT_EQ(renderer->textures().rasterisations(), 4) << "inside the mask it shows";
+}
+
 // A 200 x 200 plum square at the centre, probed 50 px from the centre in each quadrant and at
 // a few finer angles.
 TEST_F(RendererTest, FillsPartOfTheDrawing) {
