@@ -37,6 +37,12 @@ void registerScenes(eng::SceneManager& scenes) {
         scenes.registerScene(std::string(scene.loadName), scene.build);
 }
 
+std::vector<std::string> sceneNames() {
+    std::vector<std::string> names;
+    for (const SceneEntry& scene : kScenes) names.emplace_back(scene.loadName);
+    return names;
+}
+
 void openServices(const std::string& dataDir) {
     AnalyticsService::get().setDataDir(dataDir);
 }
