@@ -86,6 +86,26 @@ TEST_F(ShowerTest, TheWaterWashesTheLatherAway) {
     EXPECT_FLOAT_EQ(tub().showerBarStatus, 1.0f);
 }
 
+TEST_F(ShowerTest, EveryPressRunsTheWaterSoundUnderThePickUpSound) {
+    markLessonsDone();
+    openTub();
+    BathRoomshower& head = lessonShower();
+    const eng::AudioClip water = head.audioSource->clip;
+    ASSERT_FALSE(water.isEmpty());
+    head.holdSound = eng::AudioClip::load("audio/sfx/pickup.sfx");
+    for (int pressNumber = 1; pressNumber <= 3; ++pressNumber) {
+        press(head.gameObject());
+        frames(2);
+        EXPECT_EQ(head.audioSource->clip, water) << pressNumber;
+        EXPECT_TRUE(head.audioSource->isPlaying()) << pressNumber;
+        seconds(1.0f);  // longer than the pick-up sound: the water goes on
+        EXPECT_TRUE(head.audioSource->isPlaying()) << pressNumber;
+        release();
+        EXPECT_FALSE(head.audioSource->isPlaying()) << pressNumber;
+        seconds(0.5f);
+    }
+}
+
 TEST_F(ShowerTest, TheVideoShowerAsksForAVideoFirst) {
     markLessonsDone();
     openTub();
