@@ -96,6 +96,7 @@ eng::Image* UiManager::iconOf(OperationType need) const {
 
 void UiManager::start() {
     setActive(bannerBlack, false);
+    if (starsIcon) starsIconRest_ = starsIcon->transform().localScale();
     shouldMainUIShowAfterWV = true;
 }
 
