@@ -125,6 +125,8 @@ class UiManager : public eng::Component {
     void giveStarsFromCameraScene();
     void tutorialOfCollectStars();
     void showMoreStarsWatchVideo();
+    /// The more-stars dialog's video button: asks for the video, or closes when none can play.
+    void watchMoreStarsVideo(RewardedAdAdapter& rewardedAdAdapter);
     /// Opens the watch-video dialog; its button asks the adapter for a video.
     void openWatchAdDialogue(RewardedAdAdapter& rewardedAdAdapter);
     void closeWatchVideoDialogue();

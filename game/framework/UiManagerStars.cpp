@@ -164,12 +164,23 @@ void UiManager::showMoreStarsWatchVideo() {
     showDialogue(moreStarsWatchVideo.get());
 }
 
+void UiManager::watchMoreStarsVideo(RewardedAdAdapter& rewardedAdAdapter) {
+    // Its reward closes it (closeAddCoinsWatchVideoDialogue); without a video it closes now.
+    if (!rewardedAdAdapter.CallRewardedAd()) closeDialogue(moreStarsWatchVideo.get());
+}
+
 void UiManager::openWatchAdDialogue(RewardedAdAdapter& rewardedAdAdapter) {
     if (watchVideoButton) {
         watchVideoButton->onClick.removeAllListeners();
+        // The dialog is done once the video has paid, or at once when no video can play.
         watchVideoButton->onClick.addListener(
-            [adapter = eng::Ref<RewardedAdAdapter>(&rewardedAdAdapter)] {
-                if (adapter) adapter->CallRewardedAd();
+            [self = eng::Ref<UiManager>(this),
+             adapter = eng::Ref<RewardedAdAdapter>(&rewardedAdAdapter)] {
+                if (!self || !adapter) return;
+                auto close = [self] {
+                    if (self) self->closeWatchVideoDialogue();
+                };
+                if (!adapter->CallRewardedAd(close)) close();
             });
     }
     showDialogue(watchVideoDialogue.get());

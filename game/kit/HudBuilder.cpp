@@ -271,9 +271,10 @@ void buildVideoDialogs(UiManager& hud, eng::Transform& root) {
                            "art/hud/exit_continue.svg");
     auto* adapter = video->gameObject().addComponent<RewardedAdAdapter>();
     adapter->PlacementName = "MoreStars";
-    button(video)->onClick.addListener([ask = eng::Ref<RewardedAdAdapter>(adapter)] {
-        if (ask) ask->CallRewardedAd();
-    });
+    button(video)->onClick.addListener(
+        [target = eng::Ref<UiManager>(&hud), ask = eng::Ref<RewardedAdAdapter>(adapter)] {
+            if (target && ask) target->watchMoreStarsVideo(*ask);
+        });
     adapter->OnRewardComplete.addListener([target = eng::Ref<UiManager>(&hud)] {
         if (target) target->closeAddCoinsWatchVideoDialogue(kStarsForAVideo);
     });

@@ -1,6 +1,9 @@
 // Star payments as rooms make them: stars added at once, five flying into the counter, the
 // counter ticking to the exact balance, one payment per visit.
 #include "engine/core/GameObject.h"
+#include "engine/platform/Platform.h"
+#include "game/services/AdsManager.h"
+#include "support/Pointer.h"
 #include "tests/game/framework/HudFixture.h"
 
 namespace game {
@@ -108,6 +111,25 @@ TEST_F(UiManagerStarsTest, AVideoBeforeOrDuringTheActivityTakesNoStepAway) {
         EXPECT_EQ(hud->stars->transform().childCount(), 0);
         EXPECT_EQ(hud->starsIcon->transform().localScale(), rest) << "the icon is back to its size";
     }
+}
+
+TEST_F(UiManagerStarsTest, TheMoreStarsDialogSaysSoAndClosesWhenNoVideoIsReady) {
+    eng::Platform::get().resetForTests();
+    openRoom();
+    hud->showMoreStarsWatchVideo();
+    seconds(0.7f);
+    eng::GameObject* play = nullptr;
+    hud->moreStarsWatchVideo->visit([&play](eng::GameObject& o) {
+        if (o.name() == "Watch Video") play = &o;
+        return !play;
+    });
+    ASSERT_NE(play, nullptr);
+    eng::test::tap(*engine, *play);
+    ASSERT_FALSE(eng::Platform::get().toastsShown().empty());
+    EXPECT_EQ(eng::Platform::get().toastsShown().back(), AdsManager::kNoVideo);
+    seconds(0.7f);
+    EXPECT_FALSE(hud->moreStarsWatchVideo->activeInHierarchy());
+    eng::Platform::get().resetForTests();
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
+#include "game/services/AdsManager.h"
 #include "tests/game/rooms/tub/TubFixture.h"
 
 namespace game::test {
@@ -127,6 +129,46 @@ TEST_F(ShowerTest, TheVideoShowerAsksForAVideoFirst) {
     press(gold.gameObject());
     EXPECT_TRUE(gold.ps->isEmitting());
     release();
+}
+
+TEST_F(ShowerTest, TheGoldShowersDialogClosesOnceItsVideoPaysOrWhenNoVideoCanPlay) {
+    markLessonsDone();
+    eng::Platform::get().resetForTests();
+    openTub();
+    BathRoomshower& gold = videoShower();
+    auto askAndPlay = [&] {
+        press(gold.gameObject());
+        release();
+        seconds(0.7f);  // the dialog pops in
+        EXPECT_TRUE(hud().watchVideoDialogue->activeInHierarchy());
+        eng::test::tap(*engine, hud().watchVideoButton->gameObject());
+    };
+
+    // The networks have not started: no video is ready.
+    askAndPlay();
+    const auto& toasts = eng::Platform::get().toastsShown();
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), AdsManager::kNoVideo);
+    seconds(0.7f);
+    EXPECT_FALSE(hud().watchVideoDialogue->activeInHierarchy()) << "no video: the dialog closes";
+    EXPECT_FALSE(gold.isDragable);
+
+    AdsManager& ads = *AdsManager::Instance;
+    for (int i = 0; i < AdsManager::kNetworkCount; ++i) {
+        ads.network(i).fillChance = 1.0f;
+        ads.network(i).loadSeconds = 0.1;
+    }
+    ads.Initialize_AdNetworks();
+    ASSERT_TRUE(
+        pumpUntil([&] { return ads.networksStarted() && ads.network(0).HasRewarded(false); }));
+    askAndPlay();
+    ASSERT_NE(ads.playingNetwork(), nullptr);
+    EXPECT_TRUE(hud().watchVideoDialogue->activeInHierarchy()) << "open while the video plays";
+    ASSERT_TRUE(pumpUntil([&] { return !ads.playingNetwork(); }));
+    seconds(0.7f);
+    EXPECT_TRUE(gold.isDragable);
+    EXPECT_FALSE(hud().watchVideoDialogue->activeInHierarchy()) << "paid: the dialog closes";
+    eng::Platform::get().resetForTests();
 }
 
 TEST_F(ShowerTest, TheHeadStaysOnItsRail) {
