@@ -1,5 +1,6 @@
 #include "game/frontend/living/LivingRoomScene.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,21 +21,21 @@
 #include "game/core/GameConstants.h"
 #include "game/framework/TouchManager.h"
 #include "game/framework/UiManager.h"
+#include "game/frontend/daily/DailyRewardBuilder.h"
 #include "game/frontend/daily/DailyRewardHandler.h"
-#include "game/frontend/living/LivingRoomManager.h"
-#include "game/kit/UiParts.h"
 #include "game/frontend/living/AnimationOfScroll.h"
 #include "game/frontend/living/AquiriamClick.h"
 #include "game/frontend/living/CurtainLivingRoom.h"
 #include "game/frontend/living/DevilCatClick.h"
 #include "game/frontend/living/FramesShifting.h"
+#include "game/frontend/living/LivingRoomManager.h"
 #include "game/frontend/living/LivingRoomRadio.h"
 #include "game/frontend/living/ParticlesEmissions.h"
 #include "game/frontend/living/ScrollButtons.h"
 #include "game/frontend/living/Wavy.h"
-#include "game/frontend/daily/DailyRewardBuilder.h"
 #include "game/kit/HudBuilder.h"
 #include "game/kit/PersistentObjects.h"
+#include "game/kit/UiParts.h"
 
 namespace game {
 namespace {
@@ -108,6 +109,10 @@ constexpr Sway kLeavesSway{8.0f, 1.7f};
 
 constexpr float kWaterVolume = 1.0f;  // the aquarium caps it by the sound knob
 constexpr float kHintEverySeconds = 8.0f;
+// The daily egg's gifts, day by day, stand on the floor right of the plant once claimed.
+constexpr const char* kGiftToys[] = {"teddy", "ball", "duck", "balloon", "drum", "rocket", "crown"};
+constexpr float kGiftsFromX = 960.0f, kGiftsStep = 105.0f, kGiftsY = -470.0f;
+constexpr Vec2 kGiftSize{120.0f, 120.0f};
 
 const char* const kPictures[] = {"sun", "rainbow", "balloon", "flower", "heart", "boat", "moon"};
 // The cat's animations, by the names DevilCatClick plays them.
@@ -606,6 +611,20 @@ Image* buildEntry(eng::Transform& room, const char* name, Vec3 at, const char* d
     return entry;
 }
 
+void buildGifts(eng::Transform& wall, GameManager& manager) {
+    for (int day = 0; day < int(std::size(kGiftToys)); ++day) {
+        Image* gift = picture(std::string("Gift ") + kGiftToys[day], wall,
+                              {kGiftsFromX + kGiftsStep * float(day), kGiftsY, 0.0f},
+                              std::string("art/daily/toy_") + kGiftToys[day] + ".svg");
+        gift->size = kGiftSize;
+        gift->preserveAspect = true;
+        gift->pivot = {0.5f, 0.0f};
+        gift->gameObject().setActive(false);
+        manager.gifts.emplace_back(&gift->gameObject());
+        manager.daysGift.push_back(day);
+    }
+}
+
 }  // namespace
 
 void buildLivingRoomScene(eng::Scene&) {
@@ -690,6 +709,7 @@ void buildLivingRoomScene(eng::Scene&) {
                                        "entry_painting", GC::Drawing_MG_SN, *hud)
                                 ->gameObject();
     buildScrollArrows(room->transform(), *view);
+    buildGifts(wall, *manager);
     manager->dailyRewardHandler = buildDailyReward(room->transform(), *hud);
     buildAquariumZoom(room->transform(), *aquarium.click);
 }
