@@ -20,6 +20,8 @@ Rect trackOf(const Component& slider) {
 }  // namespace
 
 void Slider::start() {
+    // The handle grabs for its slider: at either end half of it lies past the track.
+    if (auto* grip = handle ? handle->getComponent<Graphic>() : nullptr) grip->raycastTarget = true;
     if (trackOf(*this).w <= 0.0f)
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
                     "slider '%s' has no track graphic with a width; it ignores the pointer",

@@ -3,6 +3,7 @@
 // drag sets the value from where the pointer is along it. The fill and the handle are children of
 // the slider: the handle sits at the value, the fill shows the part up to it (as a fill amount
 // when the fill image has a fill method, otherwise as its width from the track's left edge).
+// The handle takes the pointer for the slider, so it can be grabbed wherever it sits.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"

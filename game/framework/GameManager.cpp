@@ -19,7 +19,6 @@ namespace {
 
 namespace GC = GameConstants;
 
-constexpr float kDefaultMusicVolume = 0.2f;
 constexpr float kTutorialDelay = 1.0f;
 // Dirt shows once the tub icon has drained below this; the bubble suggests a need below it.
 constexpr float kLowNeed = 0.3f;
@@ -66,10 +65,7 @@ void GameManager::startGame() {
     if (uiManager) uiManager->updateUI();
     invoke([this] { startFirstTimeTutorial(); }, kTutorialDelay, "startFirstTimeTutorial");
     if (allTutorialsRun()) startRoutine(dirtCheck());
-    if (musicAudioSource) {
-        musicAudioSource->setVolume(prefs().getFloat(GC::musicValue, kDefaultMusicVolume));
-        musicAudioSource->play();
-    }
+    if (musicAudioSource) musicAudioSource->play();
 }
 
 void GameManager::showBuble() {

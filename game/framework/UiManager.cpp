@@ -9,6 +9,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/tween/Tween.h"
 #include "game/core/EconomyHandler.h"
+#include "game/core/SoundLevels.h"
 #include "game/framework/GameManager.h"
 
 namespace game {
@@ -95,15 +96,14 @@ eng::Image* UiManager::iconOf(OperationType need) const {
 
 void UiManager::start() {
     setActive(bannerBlack, false);
+    if (starsIcon) starsIconRest_ = starsIcon->transform().localScale();
     shouldMainUIShowAfterWV = true;
 }
 
 void UiManager::updateUI() {
-    float volume = eng::PreferenceStore::current().getFloat(GameConstants::soundValue, 1.0f);
-    for (auto* source : {&soundAudioSource, &beesAudioSource})
-        if (*source) (*source)->setVolume(volume);
-    for (auto& source : otherAudioSources)
-        if (source) source->setVolume(volume);
+    // The stored level is the sound knob, so every source of the scene hears it, not only the
+    // HUD's own.
+    SoundLevels::applyStored();
     assignValueToIcons();
     shoudActiveMainUIAfterWatchAd = true;
 }

@@ -125,6 +125,8 @@ class UiManager : public eng::Component {
     void giveStarsFromCameraScene();
     void tutorialOfCollectStars();
     void showMoreStarsWatchVideo();
+    /// The more-stars dialog's video button: asks for the video, or closes when none can play.
+    void watchMoreStarsVideo(RewardedAdAdapter& rewardedAdAdapter);
     /// Opens the watch-video dialog; its button asks the adapter for a video.
     void openWatchAdDialogue(RewardedAdAdapter& rewardedAdAdapter);
     void closeWatchVideoDialogue();
@@ -166,6 +168,8 @@ class UiManager : public eng::Component {
 
   private:
     eng::Routine countStars();
+    /// A reward star has reached the counter.
+    void starLanded(bool isWatchVideoReward);
     /// The dialog pops to 1.1 and shrinks to 0.3, then it and its backdrop hide; then done.
     void popOut(eng::GameObject* dialogue, std::function<void()> done);
     void showBubleOfSceneManager();
@@ -175,6 +179,12 @@ class UiManager : public eng::Component {
     void saveValuesOf(OperationType need);
     void writeBackMeters();
     void playRandomOnce(const std::vector<eng::AudioClip>& clips);
+
+    /// The counter icon's size at rest, which every landing star returns it to.
+    eng::Vec3 starsIconRest_{1.0f, 1.0f, 1.0f};
+    /// Video stars on their way to the counter, and the activity's stars that have landed.
+    int videoStarsFlying_ = 0;
+    int activityStarsLanded_ = 0;
 };
 
 }  // namespace game

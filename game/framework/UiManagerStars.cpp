@@ -16,7 +16,8 @@ namespace {
 
 constexpr int kStarsPerShow = 5;
 constexpr float kGatherSeconds = 1.0f, kFlySeconds = 1.0f, kIconPopSeconds = 0.3f;
-constexpr float kIconPopScale = 0.7f, kIconRestScale = 0.6f;
+// A landing star swells the counter icon a little and it settles back to its resting size.
+constexpr float kIconPop = 0.7f / 0.6f;
 constexpr int kCountStep = 5;
 constexpr float kCountUpWait = 0.05f, kCountDownWait = 0.1f;
 
@@ -28,41 +29,43 @@ int shownNumber(const std::vector<eng::Ref<eng::Text>>& texts) {
 }  // namespace
 
 void UiManager::operationCompletedGiveStars(int numberOfStarToAdded, bool isWatchVideoReward) {
-    if (isStarsGiven) return;
+    // A video's stars in flight never keep the activity from paying its own.
+    if (isStarsGiven && (isWatchVideoReward || activityPayments > 0 || videoStarsFlying_ == 0))
+        return;
     isStarsGiven = true;
     if (stars) stars->setActive(true);
-    disableStarTrailTutorial();
+    // The activity's hints are the activity's business: a video leaves them as they are.
+    if (!isWatchVideoReward) disableStarTrailTutorial();
     if (EconomyHandler* store = EconomyHandler::instance.get())
         store->GET_SET_STARS_VALUE(numberOfStarToAdded);
     if (!isWatchVideoReward) ++activityPayments;
     if (!stars || !starsToAdAnimation) return;
 
+    // This payment's own five stars, whatever else still flies in the container.
+    std::vector<eng::Ref<eng::GameObject>> batch;
     for (int i = 1; i <= kStarsPerShow; ++i) {
         eng::GameObject* star =
             eng::GameObject::instantiate(*starsToAdAnimation, &stars->transform());
-        if (!star) return;
+        if (!star) break;
         star->setName("Star " + std::to_string(i));
         star->setActive(true);
         star->transform().setPosition(stars->transform().position());
         star->transform().setLocalScale({0.0f, 0.0f, 0.0f});
+        batch.emplace_back(star);
     }
-    eng::Transform& container = stars->transform();
-    for (int i = 0; i < container.childCount(); ++i) {
-        eng::Transform& star = *container.child(i);
-        if (i < static_cast<int>(starPos.size()) && starPos[i])
+    if (isWatchVideoReward) videoStarsFlying_ += static_cast<int>(batch.size());
+    for (size_t i = 0; i < batch.size(); ++i) {
+        eng::Transform& star = batch[i]->transform();
+        if (i < starPos.size() && starPos[i])
             eng::Tween::move(star, starPos[i]->transform().position(), kGatherSeconds);
         eng::Tween::scale(star, 1.0f, kGatherSeconds);
     }
-    if (container.childCount() > 0) {
+    if (!batch.empty()) {
         eng::Ref<UiManager> self(this);
-        eng::Tween::scale(*container.child(0), 1.0f, kGatherSeconds)
-            .onComplete([self, isWatchVideoReward] {
-                if (!self || !self->stars) return;
-                std::vector<eng::Ref<eng::GameObject>> flying;
-                eng::Transform& all = self->stars->transform();
-                for (int i = 0; i < all.childCount(); ++i)
-                    flying.emplace_back(&all.child(i)->gameObject());
-                for (auto& star : flying)
+        eng::Tween::scale(batch[0]->transform(), 1.0f, kGatherSeconds)
+            .onComplete([self, batch, isWatchVideoReward] {
+                if (!self) return;
+                for (const auto& star : batch)
                     if (star) self->clickOnStars(*star, isWatchVideoReward);
             });
     }
@@ -70,7 +73,8 @@ void UiManager::operationCompletedGiveStars(int numberOfStarToAdded, bool isWatc
 }
 
 void UiManager::clickOnStars(eng::GameObject& star, bool isWatchVideoReward) {
-    offTutorial();
+    // A video's stars leave the activity's hand where it points.
+    if (!isWatchVideoReward) offTutorial();
     if (soundAudioSource && starsSound.lengthSeconds() > 0.0f) {
         soundAudioSource->clip = starsSound;
         soundAudioSource->play();
@@ -83,25 +87,30 @@ void UiManager::clickOnStars(eng::GameObject& star, bool isWatchVideoReward) {
         .onComplete([self, flying, isWatchVideoReward] {
             if (!self || !self->starsIcon) return;
             eng::Transform& icon = self->starsIcon->transform();
-            eng::Tween::scale(icon, kIconPopScale, kIconPopSeconds)
+            eng::Tween::scale(icon, self->starsIconRest_ * kIconPop, kIconPopSeconds)
                 .onComplete([self, flying, isWatchVideoReward] {
                     if (!self || !self->starsIcon) return;
                     self->playStarsCounter();
-                    eng::Tween::scale(self->starsIcon->transform(), kIconRestScale, kIconPopSeconds)
+                    eng::Tween::scale(self->starsIcon->transform(), self->starsIconRest_,
+                                      kIconPopSeconds)
                         .onComplete([self, flying, isWatchVideoReward] {
-                            if (!self) return;
-                            bool fifth = ++self->starsCounter == kStarsPerShow;
-                            // A video's stars leave the visit as they found it: still owing
-                            // the activity's stars unless they were paid, so a second video
-                            // never swallows them.
-                            if (isWatchVideoReward)
-                                self->isStarsGiven = self->activityPayments > 0;
-                            else if (fifth)
-                                self->loadAdDuringGamePlay();
+                            if (self) self->starLanded(isWatchVideoReward);
                             if (flying) eng::GameObject::destroy(flying.get());
                         });
                 });
         });
+}
+
+void UiManager::starLanded(bool isWatchVideoReward) {
+    ++starsCounter;
+    if (isWatchVideoReward) {
+        // A video's stars leave the visit as they found it: still owing the activity's stars
+        // unless they were paid, so a video never swallows them.
+        if (--videoStarsFlying_ == 0) isStarsGiven = activityPayments > 0;
+        return;
+    }
+    // The activity's fifth star leads on, however many a video brought before it.
+    if (++activityStarsLanded_ == kStarsPerShow) loadAdDuringGamePlay();
 }
 
 void UiManager::playStarsCounter() {
@@ -155,12 +164,23 @@ void UiManager::showMoreStarsWatchVideo() {
     showDialogue(moreStarsWatchVideo.get());
 }
 
+void UiManager::watchMoreStarsVideo(RewardedAdAdapter& rewardedAdAdapter) {
+    // Its reward closes it (closeAddCoinsWatchVideoDialogue); without a video it closes now.
+    if (!rewardedAdAdapter.CallRewardedAd()) closeDialogue(moreStarsWatchVideo.get());
+}
+
 void UiManager::openWatchAdDialogue(RewardedAdAdapter& rewardedAdAdapter) {
     if (watchVideoButton) {
         watchVideoButton->onClick.removeAllListeners();
+        // The dialog is done once the video has paid, or at once when no video can play.
         watchVideoButton->onClick.addListener(
-            [adapter = eng::Ref<RewardedAdAdapter>(&rewardedAdAdapter)] {
-                if (adapter) adapter->CallRewardedAd();
+            [self = eng::Ref<UiManager>(this),
+             adapter = eng::Ref<RewardedAdAdapter>(&rewardedAdAdapter)] {
+                if (!self || !adapter) return;
+                auto close = [self] {
+                    if (self) self->closeWatchVideoDialogue();
+                };
+                if (!adapter->CallRewardedAd(close)) close();
             });
     }
     showDialogue(watchVideoDialogue.get());

@@ -194,7 +194,10 @@ void buildVideoDialogs(UiManager& hud, const eng::Layout& layout,
     Image* video = hudObjects.image("More Stars Video");
     auto* adapter = video->gameObject().addComponent<RewardedAdAdapter>();
     adapter->PlacementName = "MoreStars";
-    button(video)->onClick.addListener(ui::call(adapter, &RewardedAdAdapter::CallRewardedAd));
+    button(video)->onClick.addListener(
+        [target = eng::Ref<UiManager>(&hud), ask = eng::Ref<RewardedAdAdapter>(adapter)] {
+            if (target && ask) target->watchMoreStarsVideo(*ask);
+        });
     adapter->OnRewardComplete.addListener(
         ui::with(&hud, [stars = layout.integerValue("starsForAVideo")](UiManager& ui) {
             ui.closeAddCoinsWatchVideoDialogue(stars);

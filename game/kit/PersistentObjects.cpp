@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/core/EconomyHandler.h"
+#include "game/core/SoundLevels.h"
 #include "game/core/TimerHandler.h"
 #include "game/core/VelvetmaneGameEvents.h"
 #include "game/services/AdsManager.h"
@@ -10,6 +11,8 @@
 namespace game {
 
 void ensurePersistentObjects() {
+    // Every scene hears the player's levels, whichever opens first.
+    SoundLevels::applyStored();
     if (!AdsManager::Instance) eng::GameObject::create("Ads")->addComponent<AdsManager>();
     if (!VelvetmaneGameEvents::instace) {
         eng::GameObject* analytics = eng::GameObject::create("Analytics");

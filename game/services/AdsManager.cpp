@@ -51,22 +51,26 @@ void AdsManager::onDestroy() {
     playing_ = nullptr;
 }
 
-void AdsManager::ShowRewarded(std::function<void()> reward, const std::string& placement) {
+bool AdsManager::ShowRewarded(std::function<void()> reward, const std::string& placement) {
     if (!eng::Platform::get().isInternetReachable()) {
         eng::Platform::get().showToast(kNoInternet, eng::Platform::ToastLength::Long);
-        return;
+        return false;
     }
     OnRewardComplete = std::move(reward);
     placement_ = placement;
-    if (playing_ || !serves()) return;
-    for (auto& network : networks_) {
-        if (!network->HasRewarded(true) || !network->Show()) continue;
-        playing_ = network.get();
-        SDL_Log("ads: %s plays a video for '%s'", network->name().c_str(), placement_.c_str());
-        return;
+    if (playing_) return true;
+    if (serves()) {
+        for (auto& network : networks_) {
+            if (!network->HasRewarded(true) || !network->Show()) continue;
+            playing_ = network.get();
+            SDL_Log("ads: %s plays a video for '%s'", network->name().c_str(), placement_.c_str());
+            return true;
+        }
     }
     OnRewardComplete = nullptr;
     SDL_Log("ads: no video is ready for '%s'", placement_.c_str());
+    eng::Platform::get().showToast(kNoVideo, eng::Platform::ToastLength::Short);
+    return false;
 }
 
 void AdsManager::VisitPrivacyPolicy() {

@@ -33,6 +33,7 @@ class AdsManager : public eng::Component {
     static inline eng::Ref<AdsManager> Instance;
     static constexpr const char* kNoInternet = "Sorry, No Internet Connection!";
     static constexpr const char* kPrivacyPolicyMissing = "PrivacyPolicy is missing!";
+    static constexpr const char* kNoVideo = "No video right now, try again soon!";
     static constexpr int kNetworkCount = 2;
 
     /// Address of the privacy-policy page (from the services settings).
@@ -49,8 +50,9 @@ class AdsManager : public eng::Component {
 
     /// Plays a rewarded video and calls reward once it has been watched to its end. Offline: a long
     /// toast and nothing else. The reward replaces any earlier one not yet paid; while a video
-    /// plays, that video pays the new reward. No video ready on either network: nothing happens.
-    void ShowRewarded(std::function<void()> reward, const std::string& placement);
+    /// plays, that video pays the new reward. No video ready on either network: a short toast
+    /// says so. True when a video plays, so the reward may still come.
+    bool ShowRewarded(std::function<void()> reward, const std::string& placement);
     /// Opens the privacy policy in the browser, or says in a short toast that it is missing.
     void VisitPrivacyPolicy();
     /// The app's page in the store: the store prefix followed by the package identifier; empty

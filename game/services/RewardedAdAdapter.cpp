@@ -6,16 +6,18 @@
 
 namespace game {
 
-void RewardedAdAdapter::CallRewardedAd() {
+bool RewardedAdAdapter::CallRewardedAd(std::function<void()> afterReward) {
     if (!AdsManager::Instance) {
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "ads: no facade for the video of '%s'",
                     PlacementName.c_str());
-        return;
+        return false;
     }
     eng::Ref<RewardedAdAdapter> self(this);
-    AdsManager::Instance->ShowRewarded(
-        [self] {
-            if (self && self->OnRewardComplete.listenerCount() > 0) self->OnRewardComplete.invoke();
+    return AdsManager::Instance->ShowRewarded(
+        [self, afterReward = std::move(afterReward)] {
+            if (!self) return;
+            if (self->OnRewardComplete.listenerCount() > 0) self->OnRewardComplete.invoke();
+            if (afterReward) afterReward();
         },
         PlacementName);
 }

@@ -188,7 +188,13 @@ void Touch_Drag::playItemDropSound() {
 }
 
 void Touch_Drag::playSound(const eng::AudioClip& clip) {
-    if (!audioSource) return;
+    if (!audioSource || clip.isEmpty()) return;
+    // A looping source carries the item's working sound (the shower's water): the pick-up and
+    // drop sounds play over it, never in its place.
+    if (audioSource->loop) {
+        audioSource->playOneShot(clip);
+        return;
+    }
     audioSource->clip = clip;
     audioSource->play();
 }

@@ -81,6 +81,7 @@ class Touch_Drag : public Touch {
     bool offerToHolders();
     /// Moves the item in world space over kSettleSeconds, with the drop sound at the end.
     void settleAt(eng::Vec3 world);
+    /// The item's sound; over a looping working sound as a one-shot; nothing for an empty clip.
     void playSound(const eng::AudioClip& clip);
 
   private:

@@ -14,6 +14,7 @@
 #include "game/core/EconomyHandler.h"
 #include "game/core/GameConstants.h"
 #include "game/core/TimerHandler.h"
+#include "game/framework/GameManager.h"
 #include "game/framework/UiManager.h"
 
 namespace game {
@@ -241,7 +242,7 @@ void DailyRewardHandler::clickOnEgg() {
         counterOfAnim = 1;
         if (stored(eggHintKey()) == 0) {
             store(eggHintKey());
-            if (ui && giftPos) ui->ActiveHandPointing(giftPos->transform(), false);
+            if (ui && bigEgg) ui->ActiveHandPointing(bigEgg->transform(), false);
         }
         return;
     }
@@ -316,8 +317,8 @@ void DailyRewardHandler::appearReward() {
             if (hud) hud->playSparckleSound();
             if (stored(giftHintKey()) == 0) {
                 store(giftHintKey());
-                if (hud && self->giftPos)
-                    hud->ActiveHandPointing(self->giftPos->transform(), false);
+                if (eng::Transform* claim = hud ? self->claimControl() : nullptr)
+                    hud->ActiveHandPointing(*claim, false);
             }
         });
     if (ui) ui->showMainUI();
@@ -376,6 +377,16 @@ eng::Routine DailyRewardHandler::flyStarsToCounter(eng::Ref<GameObject> gift) {
     co_await eng::waitSeconds(kBeforeClose);
     setActive(parentOf(dailyReward.get()), false);
     if (uiManager && rays) uiManager->closeDialogue(parentOf(rays.get()));
+    // The gift now stands in the room.
+    if (uiManager && uiManager->gameManager) uiManager->gameManager->giveGifts();
+}
+
+// Where the child taps to claim today's gift: the button of its claim control.
+eng::Transform* DailyRewardHandler::claimControl() const {
+    GameObject* gift = at(rewards, currentDay);
+    if (!gift || gift->transform().childCount() == 0) return nullptr;
+    eng::Transform* claim = gift->transform().child(gift->transform().childCount() - 1);
+    return claim->childCount() > 0 ? claim->child(0) : claim;
 }
 
 }  // namespace game

@@ -94,6 +94,7 @@ class DailyRewardHandler : public eng::Component {
     bool hasEgg(int day) const;
     bool isClaimedDay(int day) const;
     UiManager* hud() const;
+    eng::Transform* claimControl() const;
     void playEggSound(const eng::AudioClip& clip);
     eng::Routine iconLoop();
     eng::Routine flyStarsToCounter(eng::Ref<eng::GameObject> gift);

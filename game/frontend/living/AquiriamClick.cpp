@@ -2,11 +2,9 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Graphic.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameConstants.h"
@@ -19,16 +17,13 @@ namespace {
 
 namespace GC = GameConstants;
 
-// The water bubbles under everything else: never louder than this, whatever the sound knob says.
-constexpr float kWaterVolumeCap = 0.2f;
+// The water bubbles under everything else, at a fifth of the sound knob.
+constexpr float kWaterVolume = 0.2f;
 
 }  // namespace
 
 void AquiriamClick::start() {
-    if (!aquiriumSound) return;
-    const float stored =
-        eng::PreferenceStore::current().getFloat(std::string(GC::soundValue), 0.0f);
-    aquiriumSound->setVolume(std::min(stored, kWaterVolumeCap));
+    if (aquiriumSound) aquiriumSound->setVolume(kWaterVolume);
 }
 
 void AquiriamClick::onPointerClick(eng::PointerEventData&) {

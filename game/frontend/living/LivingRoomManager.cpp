@@ -23,6 +23,11 @@ void show(eng::GameObject* object) {
 
 }  // namespace
 
+void LivingRoomManager::startGame() {
+    GameManager::startGame();
+    giveGifts();
+}
+
 void LivingRoomManager::startFirstTimeTutorial() {
     if (uiManager) {
         if (stored(GC::isFirstTimeLivingRoomTutorialRun) != 0) {

@@ -23,6 +23,8 @@ class LivingRoomManager : public GameManager {
     eng::Ref<eng::GameObject> blackSheet;
     eng::Ref<DailyRewardHandler> dailyRewardHandler;
 
+    /// The room's start, with the daily gifts claimed so far.
+    void startGame() override;
     /// One second after the room starts.
     void startFirstTimeTutorial() override;
     /// The hand points at the next room whose tutorial has not run.

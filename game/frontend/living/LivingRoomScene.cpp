@@ -1,5 +1,6 @@
 #include "game/frontend/living/LivingRoomScene.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,6 +108,10 @@ constexpr Sway kLeavesSway{8.0f, 1.7f};
 
 constexpr float kWaterVolume = 1.0f;  // the aquarium caps it by the sound knob
 constexpr float kHintEverySeconds = 8.0f;
+// The daily egg's gifts, day by day, stand on the floor right of the plant once claimed.
+constexpr const char* kGiftToys[] = {"teddy", "ball", "duck", "balloon", "drum", "rocket", "crown"};
+constexpr float kGiftsFromX = 960.0f, kGiftsStep = 105.0f, kGiftsY = -470.0f;
+constexpr Vec2 kGiftSize{120.0f, 120.0f};
 
 const char* const kPictures[] = {"sun", "rainbow", "balloon", "flower", "heart", "boat", "moon"};
 // The cat's animations, by the names DevilCatClick plays them.
@@ -570,6 +575,20 @@ Image* buildEntry(eng::Transform& room, const char* name, Vec3 at, const char* d
     return entry;
 }
 
+void buildGifts(eng::Transform& wall, GameManager& manager) {
+    for (int day = 0; day < int(std::size(kGiftToys)); ++day) {
+        Image* gift = picture(std::string("Gift ") + kGiftToys[day], wall,
+                              {kGiftsFromX + kGiftsStep * float(day), kGiftsY, 0.0f},
+                              std::string("art/daily/toy_") + kGiftToys[day] + ".svg");
+        gift->size = kGiftSize;
+        gift->preserveAspect = true;
+        gift->pivot = {0.5f, 0.0f};
+        gift->gameObject().setActive(false);
+        manager.gifts.emplace_back(&gift->gameObject());
+        manager.daysGift.push_back(day);
+    }
+}
+
 }  // namespace
 
 void buildLivingRoomScene(eng::Scene&) {
@@ -654,6 +673,7 @@ void buildLivingRoomScene(eng::Scene&) {
                                        "entry_painting", GC::Drawing_MG_SN, *hud)
                                 ->gameObject();
     buildScrollArrows(room->transform(), *view);
+    buildGifts(wall, *manager);
     manager->dailyRewardHandler = buildDailyReward(room->transform(), *hud);
     buildAquariumZoom(room->transform(), *aquarium.click);
 }

@@ -1,7 +1,5 @@
 #include "game/frontend/menu/MainMenu.h"
 
-#include <algorithm>
-
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -10,8 +8,8 @@
 #include "engine/tween/Tween.h"
 #include "game/core/AnalyticsService.h"
 #include "game/core/GameConstants.h"
-#include "game/framework/UiManager.h"
 #include "game/framework/HeldSceneLoad.h"
+#include "game/framework/UiManager.h"
 #include "game/services/AdsManager.h"
 
 namespace game {
@@ -48,9 +46,8 @@ void MainMenu::start() {
 
 void MainMenu::loadEverything() {
     eng::Platform::get().keepScreenAwake(true);
-    // A stored value from outside the sliders' ranges is heard as the nearest one they allow.
-    soundVolume = std::clamp(prefs().getFloat(C::soundValue, 1.0f), 0.0f, 1.0f);
-    musicVolume = std::clamp(prefs().getFloat(C::musicValue, maxMusicVolume), 0.0f, maxMusicVolume);
+    soundVolume = SoundLevels::storedSound();
+    musicVolume = SoundLevels::storedMusic();
     if (soundSource) soundSource->fillAmount = soundVolume;
     if (musicSource) musicSource->fillAmount = musicVolume / maxMusicVolume;
     if (soundChangeValue) soundChangeValue->setValueWithoutNotify(soundVolume);
@@ -169,28 +166,32 @@ void MainMenu::closeApp() {
 void MainMenu::changeValueOfScound() {
     if (!soundChangeValue) return;
     float value = soundChangeValue->value();
-    prefs().setFloat(C::soundValue, value);
+    SoundLevels::setSound(value);
     soundVolume = value;
     if (soundSource) soundSource->fillAmount = value;
     changeVolumeSound(value);
+    // One click at a time, however fast the knob moves.
+    if (uiManager && uiManager->soundAudioSource && !uiManager->soundAudioSource->isPlaying())
+        buttonClickSound();
 }
 
 void MainMenu::changeValueOfMusic() {
     if (!musicChangeValue) return;
     float value = musicChangeValue->value();
     if (value > maxMusicVolume) return;
-    prefs().setFloat(C::musicValue, value);
+    SoundLevels::setMusic(value);
     musicVolume = value;
     if (musicSource) musicSource->fillAmount = value / maxMusicVolume;
     changeVolumeMusic(value);
 }
 
+// The levels are the audio knobs (SoundLevels): these show them beside the sliders.
 void MainMenu::changeVolumeSound(float volume) {
-    if (uiManager && uiManager->soundAudioSource) uiManager->soundAudioSource->setVolume(volume);
+    if (soundIcon) soundIcon->show(volume);
 }
 
 void MainMenu::changeVolumeMusic(float volume) {
-    if (musicAudioSource) musicAudioSource->setVolume(volume);
+    if (musicIcon) musicIcon->show(volume);
 }
 
 void MainMenu::buttonClickSound() {

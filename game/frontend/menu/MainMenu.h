@@ -13,6 +13,8 @@
 #include "engine/routine/Routine.h"
 #include "engine/ui/Slider.h"
 #include "game/core/Literal.h"
+#include "game/core/SoundLevels.h"
+#include "game/frontend/menu/MuteIcon.h"
 
 namespace game {
 
@@ -25,7 +27,7 @@ class MainMenu : public eng::Component {
     /// Step of the rate-us cadence (0, 1, 2, 0 ...); the dialog shows on step 1.
     static constexpr Literal rateUsStepCounter = "rateUsStepCounter_";
     /// The loudest the music may be; the music slider runs from 0 to this.
-    static constexpr float maxMusicVolume = 0.2f;
+    static constexpr float maxMusicVolume = SoundLevels::maxMusic;
 
     /// The dialogs' pop, the button and pop-up sounds (its soundAudioSource, buttonSound and
     /// dialogSound), the exit dialog (exitApp) and its back-key flag.
@@ -41,6 +43,8 @@ class MainMenu : public eng::Component {
     eng::Ref<eng::Image> loadingImage;
     /// Fill from left to right with the volume, 1 being each slider's loudest.
     eng::Ref<eng::Image> soundSource, musicSource;
+    /// The pictures beside the sliders, crossed out at 0.
+    eng::Ref<MuteIcon> soundIcon, musicIcon;
     float soundVolume = 1.0f;
     float musicVolume = maxMusicVolume;
     eng::Ref<eng::AudioSource> musicAudioSource;
@@ -71,10 +75,11 @@ class MainMenu : public eng::Component {
     void clickOnContineuButton();
     void closeApp();
 
-    /// Stores the sound slider's value and hears it at once.
+    /// Stores the sound slider's value and hears it at once, with a short sound to hear it by.
     void changeValueOfScound();
     /// The same for the music slider, for values up to 0.2; a value above is ignored.
     void changeValueOfMusic();
+    /// Show a level beside its slider (the speaker or the note, crossed out at 0).
     void changeVolumeSound(float volume);
     void changeVolumeMusic(float volume);
 

@@ -18,11 +18,12 @@
 #include "game/framework/UiManager.h"
 #include "game/frontend/menu/MainMenu.h"
 #include "game/frontend/menu/MainMenuAnimation.h"
-#include "game/frontend/splash/PrivacyPolicyBtn.h"
+#include "game/frontend/menu/MuteIcon.h"
 #include "game/frontend/menu/SlideOperator.h"
-#include "game/kit/UiParts.h"
-#include "game/kit/PersistentObjects.h"
+#include "game/frontend/splash/PrivacyPolicyBtn.h"
 #include "game/frontend/splash/SplashScene.h"
+#include "game/kit/PersistentObjects.h"
+#include "game/kit/UiParts.h"
 
 namespace game {
 namespace {
@@ -48,7 +49,7 @@ constexpr Vec3 kPrivacyAt{480.0f, kRowY, 0.0f};
 constexpr Vec3 kSoundRowAt{-650.0f, 450.0f, 0.0f};
 constexpr Vec3 kMusicRowAt{-650.0f, 330.0f, 0.0f};
 constexpr Vec3 kSliderIconAt{-215.0f, 0.0f, 0.0f};
-constexpr Vec3 kSliderTrackAt{40.0f, 0.0f, 0.0f};
+constexpr Vec3 kSliderTrackAt{75.0f, 0.0f, 0.0f};  // a knob at 0 leaves the icon clear
 constexpr Vec3 kBannerAt{0.0f, -510.0f, 0.0f};
 constexpr Vec3 kRateNowAt{0.0f, -95.0f, 0.0f};
 constexpr Vec3 kCloseAt{390.0f, 240.0f, 0.0f};
@@ -160,12 +161,18 @@ Image* control(const char* name, eng::Transform& panel, Vec3 at, const char* art
 struct VolumeRow {
     eng::Slider* slider;
     Image* fill;
+    MuteIcon* icon;
 };
 
 VolumeRow volumeRow(const char* name, eng::Transform& panel, Vec3 at, const char* icon,
                     const char* fillArt, float maxValue, std::function<void()> changed) {
     GameObject* row = ui::child(name, panel, at);
-    ui::picture("Icon", row->transform(), kSliderIconAt, icon);
+    // icon names the drawing without ".svg"; its crossed-out twin ends in "_muted".
+    auto* mute = ui::picture("Icon", row->transform(), kSliderIconAt, std::string(icon) + ".svg")
+                     ->gameObject()
+                     .addComponent<MuteIcon>();
+    mute->heard = eng::Sprite::load(std::string(icon) + ".svg");
+    mute->muted = eng::Sprite::load(std::string(icon) + "_muted.svg");
     Image* track =
         ui::picture("Track", row->transform(), kSliderTrackAt, "art/menu/slider_track.svg", true);
     Image* fill = ui::picture("Fill", track->transform(), {}, fillArt);
@@ -175,7 +182,7 @@ VolumeRow volumeRow(const char* name, eng::Transform& panel, Vec3 at, const char
     slider->handle = &knob->gameObject();
     slider->setRange(0.0f, maxValue);
     slider->onValueChanged.addListener([changed](float) { changed(); });
-    return {slider, fill};
+    return {slider, fill, mute};
 }
 
 // The drawings of every unicorn for each part the slide show repaints.
@@ -279,16 +286,18 @@ void buildPanel(MainMenu& menu, eng::Transform& root) {
     control("Privacy", panel->transform(), kPrivacyAt, "art/menu/privacy_button.svg",
             ui::call(&menu, &MainMenu::clickOnPrivacyPolicyButton));
 
-    VolumeRow sound = volumeRow("Sound", panel->transform(), kSoundRowAt, "art/menu/icon_sound.svg",
+    VolumeRow sound = volumeRow("Sound", panel->transform(), kSoundRowAt, "art/menu/icon_sound",
                                 "art/menu/slider_fill_sound.svg", 1.0f,
                                 ui::call(&menu, &MainMenu::changeValueOfScound));
     menu.soundChangeValue = sound.slider;
     menu.soundSource = sound.fill;
-    VolumeRow music = volumeRow("Music", panel->transform(), kMusicRowAt, "art/menu/icon_music.svg",
+    menu.soundIcon = sound.icon;
+    VolumeRow music = volumeRow("Music", panel->transform(), kMusicRowAt, "art/menu/icon_music",
                                 "art/menu/slider_fill_music.svg", MainMenu::maxMusicVolume,
                                 ui::call(&menu, &MainMenu::changeValueOfMusic));
     menu.musicChangeValue = music.slider;
     menu.musicSource = music.fill;
+    menu.musicIcon = music.icon;
 }
 
 void buildRateUsDialog(MainMenu& menu, eng::Transform& root) {

@@ -12,8 +12,6 @@ namespace {
 
 namespace GC = GameConstants;
 
-constexpr float kDefaultMusicVolume = 0.2f;
-
 eng::PreferenceStore& prefs() {
     return eng::PreferenceStore::current();
 }
@@ -52,10 +50,7 @@ void CharacterSelectionManager::startGame() {
         prefs().getInt(GC::selectedCharacterNumberIS, GC::defaultCharacterNumber);
     updateCharacter();
     if (uiManager) uiManager->updateUI();
-    if (musicAudioSource) {
-        musicAudioSource->setVolume(prefs().getFloat(GC::musicValue, kDefaultMusicVolume));
-        musicAudioSource->play();
-    }
+    if (musicAudioSource) musicAudioSource->play();
     if (scrollToAnimation) {
         eng::GameObject& row = scrollToAnimation->gameObject();
         if (!isFirstVisit()) {

@@ -77,6 +77,26 @@ TEST_F(SliderTest, ValuesSetInCodeAndWholeNumbersAndFillAmount) {
     EXPECT_FLOAT_EQ(slider->normalizedValue(), 0.6f);
 }
 
+TEST_F(SliderTest, AHandleAtEitherEndIsGrabbedAtItsCentreEvenWhenItsPictureTakesNoTouches) {
+    Image* track = box("Quiet Volume", {0, -300}, {400, 40});
+    auto* quiet = track->gameObject().addComponent<Slider>();
+    Image* handle = box("Quiet Knob", {0, 0}, {60, 60}, &track->transform());
+    handle->raycastTarget = false;  // a picture only, as a scene draws it
+    quiet->handle = &handle->gameObject();
+    quiet->setRange(0, 10);
+    frames(1);
+    for (float end : {0.0f, 10.0f}) {
+        quiet->setValue(end);
+        const Vec2 centre = px({end == 0.0f ? -200.0f : 200.0f, -300.0f});
+        // A little past the track's end, on the handle.
+        const Vec2 grip = centre + Vec2{end == 0.0f ? -10.0f : 10.0f, 0.0f};
+        press(*engine, grip);
+        moveTo(*engine, px({0, -300}));
+        release(*engine, px({0, -300}));
+        EXPECT_FLOAT_EQ(quiet->value(), 5.0f) << "dragged from " << end;
+    }
+}
+
 TEST_F(SliderTest, AScrollbarHandleKeepsItsGripAndTheTrackBringsItOver) {
     struct Case {
         Scrollbar::Direction direction;

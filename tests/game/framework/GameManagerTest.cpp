@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "game/GameScenes.h"
 #include "game/frontend/living/LivingRoomScene.h"
+#include "support/HeardVolume.h"
 #include "support/LogCapture.h"
 #include "tests/game/framework/RoomFixture.h"
 
@@ -36,7 +37,7 @@ TEST_F(GameManagerTest,
     GameManager& m = manager();
     EXPECT_EQ(m.selectedCharacterNumber, GC::defaultCharacterNumber);
     EXPECT_FALSE(eng::Input::multiTouchEnabled());
-    EXPECT_FLOAT_EQ(m.musicAudioSource->volume(), 0.2f);
+    EXPECT_FLOAT_EQ(eng::test::heardVolume(*m.musicAudioSource), 0.2f);
     EXPECT_TRUE(m.musicAudioSource->isPlaying());
     EXPECT_TRUE(unicorn().gameObject().activeInHierarchy());
     EXPECT_EQ(m.bodyImage->sprite, m.bodySprites[8]);

@@ -1,6 +1,9 @@
 // Star payments as rooms make them: stars added at once, five flying into the counter, the
 // counter ticking to the exact balance, one payment per visit.
 #include "engine/core/GameObject.h"
+#include "engine/platform/Platform.h"
+#include "game/services/AdsManager.h"
+#include "support/Pointer.h"
 #include "tests/game/framework/HudFixture.h"
 
 namespace game {
@@ -76,6 +79,57 @@ TEST_F(UiManagerStarsTest, AVideoPaysAfterAnOrdinaryPaymentButOnlyOnce) {
     hud->operationCompletedGiveStars(10, false);
     EXPECT_EQ(stars(store), 30);
     EXPECT_EQ(hud->activityPayments, 1);
+}
+
+TEST_F(UiManagerStarsTest, AVideoBeforeOrDuringTheActivityTakesNoStepAway) {
+    struct Case {
+        const char* name;
+        float videoToActivity;  // seconds from the video's payment to the activity's
+    };
+    for (Case c : {Case{"video long before", 5.0f}, Case{"video stars still flying", 1.5f}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        store = eng::MemoryStore();
+        SetUp();
+        store.setInt(std::string(C::starsValuePreference), 0);
+        openRoom();
+        const eng::Vec3 rest = hud->starsIcon->transform().localScale();
+        // The first play's hints: the sliding hand, the trail on the tub icon.
+        hud->DoOnturotial(hud->tubIcon->transform(), hud->kitchenIcon->transform());
+        hud->activeTrailOnPosition(hud->tubIcon->transform(), 1.0f);
+
+        hud->closeAddCoinsWatchVideoDialogue(20);
+        seconds(c.videoToActivity);
+        EXPECT_TRUE(hud->isTutorialOn) << "the video's stars leave the hand pointing";
+        EXPECT_TRUE(hud->starTrailTutorial->activeSelf());
+        EXPECT_FALSE(hud->doneButton->activeSelf());
+
+        hud->operationCompletedGiveStars(10, false);
+        EXPECT_EQ(stars(store), 30) << "the activity pays its own stars";
+        seconds(5.0f);
+        EXPECT_TRUE(hud->doneButton->activeSelf()) << "its fifth star shows the done button";
+        EXPECT_EQ(hud->stars->transform().childCount(), 0);
+        EXPECT_EQ(hud->starsIcon->transform().localScale(), rest) << "the icon is back to its size";
+    }
+}
+
+TEST_F(UiManagerStarsTest, TheMoreStarsDialogSaysSoAndClosesWhenNoVideoIsReady) {
+    eng::Platform::get().resetForTests();
+    openRoom();
+    hud->showMoreStarsWatchVideo();
+    seconds(0.7f);
+    eng::GameObject* play = nullptr;
+    hud->moreStarsWatchVideo->visit([&play](eng::GameObject& o) {
+        if (o.name() == "More Stars Video") play = &o;
+        return !play;
+    });
+    ASSERT_NE(play, nullptr);
+    eng::test::tap(*engine, *play);
+    ASSERT_FALSE(eng::Platform::get().toastsShown().empty());
+    EXPECT_EQ(eng::Platform::get().toastsShown().back(), AdsManager::kNoVideo);
+    seconds(0.7f);
+    EXPECT_FALSE(hud->moreStarsWatchVideo->activeInHierarchy());
+    eng::Platform::get().resetForTests();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // open, raised by activities, frozen by a save and written back when the room is left.
 #include <gtest/gtest.h>
 
+#include "support/HeardVolume.h"
 #include "tests/game/framework/HudFixture.h"
 
 namespace game {
@@ -160,8 +161,8 @@ TEST_F(UiManagerTest, TheStarTextAndTheSoundVolumeComeFromTheStore) {
     store.setFloat(std::string(C::soundValue), 0.4f);
     openRoom();
     EXPECT_EQ(hud->starsText[0]->text, "135");
-    EXPECT_FLOAT_EQ(hud->soundAudioSource->volume(), 0.4f);
-    EXPECT_FLOAT_EQ(hud->beesAudioSource->volume(), 0.4f);
+    EXPECT_FLOAT_EQ(eng::test::heardVolume(*hud->soundAudioSource), 0.4f);
+    EXPECT_FLOAT_EQ(eng::test::heardVolume(*hud->beesAudioSource), 0.4f);
     EXPECT_TRUE(hud->shoudActiveMainUIAfterWatchAd);
     EXPECT_FALSE(hud->bannerBlack->activeSelf());
 }

@@ -127,8 +127,7 @@ void itemPicture(eng::Transform& entry, TubSceneThings& item) {
 
 // A toy the shop gives away; copies take the room's touch hub when they are made.
 GameObject* toyTemplate(const ToyKind& kind, eng::Transform& parent,
-                        const eng::Ref<TubManager>& manager,
-                        const eng::Ref<eng::AudioSource>& toySound) {
+                        const eng::Ref<TubManager>& manager) {
     Sprite art = Sprite::load(std::string("art/rooms/tub/toys/") + kind.art + ".svg");
     Image* look = picture(std::string("Toy ") + kind.art, parent, {}, art);
     look->pivot = kToyWaterline;
@@ -137,7 +136,7 @@ GameObject* toyTemplate(const ToyKind& kind, eng::Transform& parent,
     auto* toy = o.addComponent<Toy>();
     if (manager) toy->touchManager = manager->touchManager;
     toy->amplitude = kind.amplitude;
-    toy->audioSource = toySound;
+    toy->audioSource = o.addComponent<eng::AudioSource>();  // heard wherever the toy is
     toy->holdSound = sfx("pickup.sfx");
     toy->dropSound = sfx("tub/tub_toy_squeak.sfx");
     return &o;
@@ -159,7 +158,6 @@ class ShopBuilder {
         panel_ = &panel->transform();
         buyingSound_ = child("Buy Sound", *panel_)
                            ->addComponent<eng::AudioSource>(sfx("tub/tub_purchase.sfx"));
-        toySound_ = child("Toy Sound", *panel_)->addComponent<eng::AudioSource>();
         basketUnicorn();
         basket();
         row();
@@ -286,10 +284,9 @@ class ShopBuilder {
         templates->setActive(false);
         for (const ToyKind& kind : kToys) {
             eng::Ref<TubManager> manager(&manager_);
-            eng::Ref<eng::AudioSource> sfx(toySound_);
-            GameObject* templ = toyTemplate(kind, templates->transform(), manager, sfx);
-            templ->setPrefab([kind, manager, sfx](eng::Transform* parent) {
-                return toyTemplate(kind, *parent, manager, sfx);
+            GameObject* templ = toyTemplate(kind, templates->transform(), manager);
+            templ->setPrefab([kind, manager](eng::Transform* parent) {
+                return toyTemplate(kind, *parent, manager);
             });
             PickTubSceneItem& pick = entry(std::string("Entry ") + kind.art);
             pick.toy = templ;
@@ -379,7 +376,6 @@ class ShopBuilder {
     eng::Transform* content_ = nullptr;
     eng::Scrollbar* scrollbar_ = nullptr;
     eng::AudioSource* buyingSound_ = nullptr;
-    eng::AudioSource* toySound_ = nullptr;
     std::vector<eng::Ref<GameObject>> slots_;
     int entries_ = 0;
 };

@@ -1,5 +1,7 @@
 // Today's egg: the icon opens the row, the egg is tapped until it cracks open, and the gift jumps
 // out; what is stored on the way, and the hints the hand gives once.
+#include <cmath>
+
 #include "engine/tween/Tween.h"
 #include "tests/game/frontend/daily/DailyRewardFixture.h"
 
@@ -97,18 +99,26 @@ TEST_F(DailyRewardEggTest, TheHandShowsTheEggAndTheGiftOnceEver) {
     tap(icon());
     seconds(0.7f);
     tap(egg(0));
+    // The hand points at what to tap: where it stands, a tap reaches its target.
+    auto pointsAt = [&](const eng::GameObject& target) {
+        const eng::Vec3 hand = hud->hand->transform().position();
+        const eng::Vec3 aim = target.transform().position();
+        return std::abs(hand.x - aim.x) < 1e-3f && std::abs(hand.y - aim.y) < 1e-3f;
+    };
     EXPECT_TRUE(hud->hand->activeSelf()) << "tap the big egg";
-    EXPECT_NEAR(hud->hand->transform().position().x, daily->giftPos->transform().position().x,
-                1e-4f);
-    EXPECT_NEAR(hud->hand->transform().position().y, daily->giftPos->transform().position().y, 0.5f)
-        << "it taps the air above its target";
+    EXPECT_TRUE(pointsAt(bigEgg()));
     for (int i = 0; i < kCrackFrames; ++i) tap(bigEgg());
     EXPECT_FALSE(hud->hand->activeSelf()) << "off as the egg opens";
     seconds(2.1f);
     EXPECT_TRUE(hud->hand->activeSelf()) << "tap the gift";
+    EXPECT_TRUE(pointsAt(claimButton(0))) << "the claim button, not the egg";
+    eng::GameObject* teddy = engine->scenes().activeScene()->find("Gift teddy");
+    ASSERT_NE(teddy, nullptr);
+    EXPECT_FALSE(teddy->activeSelf()) << "not in the room before it is claimed";
     tap(claimButton(0));
     EXPECT_FALSE(hud->hand->activeSelf());
     seconds(4.0f);
+    EXPECT_TRUE(teddy->activeInHierarchy()) << "the claimed teddy stands in the room";
 
     now = kStart + 24 * kHour;
     visit();
@@ -120,6 +130,8 @@ TEST_F(DailyRewardEggTest, TheHandShowsTheEggAndTheGiftOnceEver) {
     seconds(2.1f);
     EXPECT_FALSE(hud->hand->activeSelf()) << "so was the gift hint";
     EXPECT_EQ(flag(C::dailyGiftGiven, 1), 1);
+    EXPECT_TRUE(engine->scenes().activeScene()->find("Gift teddy")->activeInHierarchy())
+        << "and the teddy is still there on the next day";
 }
 
 }  // namespace

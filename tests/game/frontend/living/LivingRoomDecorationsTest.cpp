@@ -10,6 +10,7 @@
 #include "game/frontend/living/CurtainLivingRoom.h"
 #include "game/frontend/living/FramesShifting.h"
 #include "game/frontend/living/LivingRoomRadio.h"
+#include "support/HeardVolume.h"
 #include "tests/game/frontend/living/LivingRoomFixture.h"
 
 namespace game {
@@ -69,16 +70,18 @@ TEST_F(LivingRoomDecorationsTest, TheAquariumZoomsInPlaysAShowPerTapAndGoesBack)
     EXPECT_TRUE(tank.isAquiriumOpen) << "and it takes taps again";
 }
 
-TEST_F(LivingRoomDecorationsTest, TheAquariumWaterIsAsLoudAsTheSoundKnobButNeverAboveAFifth) {
+TEST_F(LivingRoomDecorationsTest, TheAquariumWaterIsAFifthOfTheSoundKnob) {
     const struct {
         bool stored;
         float knob, volume;
-    } cases[] = {{false, 0.0f, 0.0f}, {true, 0.1f, 0.1f}, {true, 1.0f, 0.2f}};
+    } cases[] = {{false, 1.0f, 0.2f}, {true, 0.0f, 0.0f}, {true, 0.5f, 0.1f}, {true, 1.0f, 0.2f}};
     for (const auto& c : cases) {
         store.deleteAll();
         if (c.stored) store.setFloat(std::string(C::soundValue), c.knob);
         openPlayedRoom();
-        EXPECT_FLOAT_EQ(on<AquiriamClick>("Aquarium").aquiriumSound->volume(), c.volume) << c.knob;
+        EXPECT_FLOAT_EQ(eng::test::heardVolume(*on<AquiriamClick>("Aquarium").aquiriumSound),
+                        c.volume)
+            << c.knob;
     }
 }
 

@@ -7,9 +7,10 @@
 #include "engine/ui/Slider.h"
 #include "game/character/Character.h"
 #include "game/framework/UiManager.h"
+#include "game/frontend/living/LivingRoomScene.h"
 #include "game/frontend/menu/MainMenu.h"
 #include "game/frontend/menu/SlideOperator.h"
-#include "game/frontend/living/LivingRoomScene.h"
+#include "support/HeardVolume.h"
 #include "tests/game/frontend/splash/SplashAndMenuFixture.h"
 
 namespace game {
@@ -189,7 +190,7 @@ TEST_F(MainMenuTest, TheMusicSliderTakesValuesUpToAFifthAndIgnoresLouderOnes) {
     eng::test::tap(*engine, middle);
     EXPECT_NEAR(store.getFloat(std::string(C::musicValue), -1.0f), 0.1f, 0.01f);
     EXPECT_NEAR(menu().musicSource->fillAmount, 0.5f, 0.05f) << "the fill shows the fifth as full";
-    EXPECT_NEAR(music.volume(), 0.1f, 0.01f);
+    EXPECT_NEAR(eng::test::heardVolume(music), 0.1f, 0.01f);
     eng::test::drag(*engine, middle, middle + eng::Vec2{250.0f, 0.0f});
     EXPECT_FLOAT_EQ(store.getFloat(std::string(C::musicValue), -1.0f), 0.2f) << "0.2 itself counts";
     EXPECT_FLOAT_EQ(menu().musicSource->fillAmount, 1.0f);
@@ -201,7 +202,7 @@ TEST_F(MainMenuTest, TheMusicSliderTakesValuesUpToAFifthAndIgnoresLouderOnes) {
     slider.setValue(0.6f);
     EXPECT_NEAR(store.getFloat(std::string(C::musicValue), -1.0f), 0.1f, 1e-6f);
     EXPECT_NEAR(menu().musicVolume, 0.1f, 1e-6f);
-    EXPECT_NEAR(music.volume(), 0.1f, 1e-6f);
+    EXPECT_NEAR(eng::test::heardVolume(music), 0.1f, 1e-6f);
     EXPECT_NEAR(menu().musicSource->fillAmount, 0.5f, 1e-6f);
 }
 
@@ -218,10 +219,10 @@ TEST_F(MainMenuTest, StoredVolumesAreHeardAndShownWhenTheMenuOpens) {
         store.setFloat(std::string(C::musicValue), c.storedMusic);
         openMenu();
         EXPECT_FLOAT_EQ(menu().soundChangeValue->value(), c.sound);
-        EXPECT_FLOAT_EQ(menu().uiManager->soundAudioSource->volume(), c.sound);
+        EXPECT_FLOAT_EQ(eng::test::heardVolume(*menu().uiManager->soundAudioSource), c.sound);
         EXPECT_FLOAT_EQ(menu().soundSource->fillAmount, c.sound);
         EXPECT_FLOAT_EQ(menu().musicChangeValue->value(), c.music);
-        EXPECT_FLOAT_EQ(menu().musicAudioSource->volume(), c.music);
+        EXPECT_FLOAT_EQ(eng::test::heardVolume(*menu().musicAudioSource), c.music);
         EXPECT_FLOAT_EQ(menu().musicSource->fillAmount, c.music / 0.2f);
     }
 }
@@ -231,8 +232,48 @@ TEST_F(MainMenuTest, TheSoundSliderIsStoredAndHeardAtOnce) {
     eng::Vec2 middle = eng::test::screenPointOf(menu().soundChangeValue->gameObject());
     eng::test::tap(*engine, middle);
     EXPECT_NEAR(store.getFloat(std::string(C::soundValue), -1.0f), 0.5f, 0.01f);
-    EXPECT_NEAR(menu().uiManager->soundAudioSource->volume(), 0.5f, 0.01f);
+    EXPECT_NEAR(eng::test::heardVolume(*menu().uiManager->soundAudioSource), 0.5f, 0.01f);
     EXPECT_NEAR(menu().soundSource->fillAmount, 0.5f, 0.01f);
+}
+
+TEST_F(MainMenuTest, TheSlidersAreTheLevelsOfEverySceneAndAQuietOneIsCrossedOut) {
+    openMenu();
+    eng::AudioSource& preview = *menu().uiManager->soundAudioSource;
+    const eng::Vec2 sound = eng::test::screenPointOf(menu().soundChangeValue->gameObject());
+    const eng::Vec2 music = eng::test::screenPointOf(menu().musicChangeValue->gameObject());
+    seconds(1.0f);
+    ASSERT_FALSE(preview.isPlaying());
+    eng::test::tap(*engine, sound);
+    EXPECT_TRUE(preview.isPlaying()) << "moving the sound slider lets the child hear it";
+    auto* soundIcon = menu().soundIcon.get();
+    auto* musicIcon = menu().musicIcon.get();
+    ASSERT_TRUE(soundIcon && musicIcon);
+    const auto* speaker = soundIcon->getComponent<eng::Image>();
+    EXPECT_EQ(speaker->sprite, soundIcon->heard);
+    eng::test::drag(*engine, sound, sound - eng::Vec2{400.0f, 0.0f});
+    eng::test::drag(*engine, music, music - eng::Vec2{400.0f, 0.0f});
+    EXPECT_FLOAT_EQ(store.getFloat(std::string(C::soundValue), -1.0f), 0.0f);
+    EXPECT_FLOAT_EQ(store.getFloat(std::string(C::musicValue), -1.0f), 0.0f);
+    EXPECT_EQ(speaker->sprite, soundIcon->muted);
+    EXPECT_EQ(musicIcon->getComponent<eng::Image>()->sprite, musicIcon->muted);
+
+    // Every source of the next scenes is silent: the unicorn's voices, soaps, towels, showers,
+    // the music; and heard again once the level is up.
+    for (float level : {0.0f, 0.6f}) {
+        store.setFloat(std::string(C::soundValue), level);
+        for (Literal room : {C::Bath_SN, C::Living_Room_SN}) {
+            open(std::string(room));
+            auto sources =
+                engine->scenes().activeScene()->root().getComponentsInChildren<eng::AudioSource>(
+                    true);
+            ASSERT_GT(sources.size(), 5u) << room;
+            for (eng::AudioSource* source : sources) {
+                const float expected = source->music ? 0.0f : level * source->volume();
+                EXPECT_FLOAT_EQ(eng::test::heardVolume(*source), expected)
+                    << room << " " << source->gameObject().name();
+            }
+        }
+    }
 }
 
 TEST_F(MainMenuTest, TheBackKeyOpensTheExitDialogOnce) {

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
+#include "game/services/AdsManager.h"
 #include "tests/game/rooms/tub/TubFixture.h"
 
 namespace game::test {
@@ -86,6 +88,26 @@ TEST_F(ShowerTest, TheWaterWashesTheLatherAway) {
     EXPECT_FLOAT_EQ(tub().showerBarStatus, 1.0f);
 }
 
+TEST_F(ShowerTest, EveryPressRunsTheWaterSoundUnderThePickUpSound) {
+    markLessonsDone();
+    openTub();
+    BathRoomshower& head = lessonShower();
+    const eng::AudioClip water = head.audioSource->clip;
+    ASSERT_FALSE(water.isEmpty());
+    head.holdSound = eng::AudioClip::load("audio/sfx/pickup.sfx");
+    for (int pressNumber = 1; pressNumber <= 3; ++pressNumber) {
+        press(head.gameObject());
+        frames(2);
+        EXPECT_EQ(head.audioSource->clip, water) << pressNumber;
+        EXPECT_TRUE(head.audioSource->isPlaying()) << pressNumber;
+        seconds(1.0f);  // longer than the pick-up sound: the water goes on
+        EXPECT_TRUE(head.audioSource->isPlaying()) << pressNumber;
+        release();
+        EXPECT_FALSE(head.audioSource->isPlaying()) << pressNumber;
+        seconds(0.5f);
+    }
+}
+
 TEST_F(ShowerTest, TheVideoShowerAsksForAVideoFirst) {
     markLessonsDone();
     openTub();
@@ -107,6 +129,46 @@ TEST_F(ShowerTest, TheVideoShowerAsksForAVideoFirst) {
     press(gold.gameObject());
     EXPECT_TRUE(gold.ps->isEmitting());
     release();
+}
+
+TEST_F(ShowerTest, TheGoldShowersDialogClosesOnceItsVideoPaysOrWhenNoVideoCanPlay) {
+    markLessonsDone();
+    eng::Platform::get().resetForTests();
+    openTub();
+    BathRoomshower& gold = videoShower();
+    auto askAndPlay = [&] {
+        press(gold.gameObject());
+        release();
+        seconds(0.7f);  // the dialog pops in
+        EXPECT_TRUE(hud().watchVideoDialogue->activeInHierarchy());
+        eng::test::tap(*engine, hud().watchVideoButton->gameObject());
+    };
+
+    // The networks have not started: no video is ready.
+    askAndPlay();
+    const auto& toasts = eng::Platform::get().toastsShown();
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), AdsManager::kNoVideo);
+    seconds(0.7f);
+    EXPECT_FALSE(hud().watchVideoDialogue->activeInHierarchy()) << "no video: the dialog closes";
+    EXPECT_FALSE(gold.isDragable);
+
+    AdsManager& ads = *AdsManager::Instance;
+    for (int i = 0; i < AdsManager::kNetworkCount; ++i) {
+        ads.network(i).fillChance = 1.0f;
+        ads.network(i).loadSeconds = 0.1;
+    }
+    ads.Initialize_AdNetworks();
+    ASSERT_TRUE(
+        pumpUntil([&] { return ads.networksStarted() && ads.network(0).HasRewarded(false); }));
+    askAndPlay();
+    ASSERT_NE(ads.playingNetwork(), nullptr);
+    EXPECT_TRUE(hud().watchVideoDialogue->activeInHierarchy()) << "open while the video plays";
+    ASSERT_TRUE(pumpUntil([&] { return !ads.playingNetwork(); }));
+    seconds(0.7f);
+    EXPECT_TRUE(gold.isDragable);
+    EXPECT_FALSE(hud().watchVideoDialogue->activeInHierarchy()) << "paid: the dialog closes";
+    eng::Platform::get().resetForTests();
 }
 
 TEST_F(ShowerTest, TheHeadStaysOnItsRail) {

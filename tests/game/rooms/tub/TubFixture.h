@@ -1,7 +1,10 @@
 #pragma once
 // The tub room as the game builds it, headless, on a store the test fills first; and a child's
 // finger that picks items up, rubs them over the unicorn and lets go.
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -16,8 +19,8 @@
 #include "game/rooms/tub/Towel.h"
 #include "game/rooms/tub/TubCharacter.h"
 #include "game/rooms/tub/TubManager.h"
-#include "game/rooms/tub/WaterSlpashes.h"
 #include "game/rooms/tub/TubScene.h"
+#include "game/rooms/tub/WaterSlpashes.h"
 #include "game/services/RewardedAdAdapter.h"
 #include "support/ModulesFixture.h"
 #include "support/Pointer.h"
@@ -85,6 +88,17 @@ class TubFixture : public eng::test::ModulesFixture {
         int n = 0;
         for (auto& spot : tub().bubles) n += spot->getComponent<SoapBubles>()->isSoapBarSet;
         return n;
+    }
+
+    /// Runs frames until done holds, giving the ad services' threads time to answer: a bound of
+    /// frames and then a few seconds of wall time, which only a failing test reaches.
+    bool pumpUntil(const std::function<bool()>& done) {
+        auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (int i = 0; !done() && (i < 1200 || std::chrono::steady_clock::now() < giveUpAt); ++i) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+        return done();
     }
 
     /// A canvas point (canvas units) on the screen.

@@ -150,6 +150,34 @@ TEST_F(ShopPurchaseTest, AToyIsGivenWhateverTheBalanceAndFloatsInTheTub) {
     EXPECT_TRUE(onAPlace) << "it bobs around one of the tub's toy places";
 }
 
+TEST_F(ShopPurchaseTest, AGivenToySoundsOnceTheShopIsClosedAndSwimsBackWhenLetGoInTheAir) {
+    openShop();
+    scene().find("Entry toy_duck")->getComponent<PickTubSceneItem>()->clickOnToyItem();
+    seconds(0.5f);
+    eng::test::tap(*engine,
+                   scene().find("Tub Shop")->transform().find("Shop Panel/Close")->gameObject());
+    ASSERT_FALSE(manager().tubShop->activeSelf());
+    eng::Transform& water = manager().touchManager->parents[0]->transform();
+    ASSERT_EQ(water.childCount(), 1);
+    Toy& duck = *water.child(0)->gameObject().getComponent<Toy>();
+    seconds(1.0f);
+    const eng::Vec3 place = duck.posOffset;
+
+    for (eng::Vec2 by : {eng::Vec2{0.0f, -250.0f}, eng::Vec2{150.0f, -40.0f}}) {
+        SCOPED_TRACE(by.y);
+        const eng::Vec2 from = eng::test::screenPointOf(duck.gameObject());
+        eng::test::press(*engine, from);
+        EXPECT_TRUE(duck.audioSource->isPlaying()) << "its pick-up sound, with the shop closed";
+        eng::test::moveTo(*engine, from + by);
+        eng::test::release(*engine, from + by);
+        seconds(0.5f);
+        EXPECT_TRUE(duck.isOnWater) << "it floats again";
+        EXPECT_EQ(duck.transform().parent(), &water);
+        EXPECT_NEAR(duck.transform().localPosition().x, place.x, 1e-3f);
+        EXPECT_NEAR(duck.transform().localPosition().y, place.y, duck.amplitude + 1e-3f);
+    }
+}
+
 TEST_F(ShopPurchaseTest, HoldingAnArrowScrollsInStepsUntilTheEnd) {
     openShop();
     eng::Scrollbar& bar = *scene()
