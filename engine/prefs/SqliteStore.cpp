@@ -44,12 +44,13 @@ constexpr const char* kDeleteAll = "DELETE FROM prefs";
 // Another program writing the file at the same moment (the sqlite3 tool) may hold a frame this
 // long before the write counts as failed and waits for a retry.
 constexpr int kBusyTimeoutMs = 50;
-// While writes fail, the values that wait are tried again this often, without waiting for the
-// lock, so the game keeps its frames; the grown-ups hear of it once it has lasted a while.
-constexpr Uint64 kRetryEveryMs = 250;
-constexpr Uint64 kReportAfterMs = 2000;
-// On closing, a passing lock is waited for this long before the waiting values are given up.
-constexpr int kLastWaitMs = 5000;
+// While writes fail, the values that wait are tried again every this many frames (a quarter of a
+// second), without waiting for the lock, so the game keeps its frames; the grown-ups hear of it
+// once that many tries in a row have failed (about two seconds).
+constexpr int kRetryEveryCalls = 15;
+constexpr int kReportAfterTries = 8;
+// On closing, a passing lock is waited for this long before the waiting changes are given up.
+constexpr int kLastWaitMs = 2000;
 // Held by the copy of the game that plays on a data folder, for as long as it runs.
 constexpr const char* kLockFileName = "prefs.lock";
 constexpr const char* kKindNames[] = {"int", "float", "string"};
@@ -282,10 +283,9 @@ LockOutcome lockFolder(const fs::path& folder, std::unique_ptr<SqliteStore::Fold
                        std::string& problem) {
     const std::string path = toUtf8(folder / kLockFileName);
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &raw,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
-                                       SQLITE_OPEN_NOMUTEX,
-                                   nullptr);
+    const int rc =
+        sqlite3_open_v2(path.c_str(), &raw,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     DbHandle db(raw);
     if (rc != SQLITE_OK) {
         problem = "cannot open the lock file '" + path + "'";
@@ -474,9 +474,7 @@ void SqliteStore::apply(const Change& change) {
 }
 
 void SqliteStore::savePending() {
-    if (!waiting()) return;
-    const Uint64 now = SDL_GetTicks64();
-    if (now - lastTry_ < kRetryEveryMs) return;
+    if (!waiting() || ++callsSinceTry_ < kRetryEveryCalls) return;
     savePendingNow(0);
 }
 
@@ -490,18 +488,16 @@ void SqliteStore::waitAll() {
 
 void SqliteStore::noteFailure(const std::string& error) {
     lastError_ = error;
-    const Uint64 now = SDL_GetTicks64();
+    ++failedTries_;
     if (status_ != Status::WriteFailing) {
         status_ = Status::WriteFailing;
-        failingSince_ = now;
-        reported_ = false;
+        failedTries_ = 1;
         statusText_ = "cannot save to '" + path_ + "' (" + error +
                       "); values are kept in memory and written as soon as the file takes them";
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Preferences: %s", statusText_.c_str());
         return;
     }
-    if (reported_ || now - failingSince_ < kReportAfterMs) return;
-    reported_ = true;
+    if (failedTries_ != kReportAfterTries) return;
     SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
                  "Preferences: still cannot save to '%s' (%s); %zu changes wait in memory",
                  path_.c_str(), error.c_str(), waitingCount());
@@ -512,7 +508,7 @@ void SqliteStore::noteFailure(const std::string& error) {
 // Upserts the values that wait and deletes the keys deleted since, in one transaction; rows the
 // store never touched (another program's, or rows skipped at loading) stay as they are.
 bool SqliteStore::savePendingNow(int waitMs) {
-    lastTry_ = SDL_GetTicks64();
+    callsSinceTry_ = 0;
     if (!connection_ || connection_->fileMoved()) {
         connection_.reset();
         std::error_code ec;
@@ -551,8 +547,8 @@ bool SqliteStore::savePendingNow(int waitMs) {
     clearWaits_ = false;
     status_ = Status::Saving;
     statusText_ = "saving to '" + path_ + "' again after a failed write";
-    SDL_Log("Preferences: %s; all values are on disk (%zu changes had waited)",
-            statusText_.c_str(), written);
+    SDL_Log("Preferences: %s; all values are on disk (%zu changes had waited)", statusText_.c_str(),
+            written);
     return true;
 }
 

@@ -8,8 +8,6 @@
 // in memory: status() says WriteFailing until every waiting change is on disk. Retries upsert the
 // waiting values and delete only keys deleted through the store, so rows it never touched stay.
 // While it lives the store holds `prefs.lock` in the folder, so one copy of the game plays there.
-#include <SDL.h>
-
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -31,7 +29,7 @@ class SqliteStore : public PreferenceStore {
     /// game holds the folder.
     static std::unique_ptr<SqliteStore> open(const std::string& dataDir, std::string& problem,
                                              bool* heldElsewhere = nullptr);
-    /// Waits up to 5 s for a passing lock to save the changes that earlier writes could not;
+    /// Waits up to 2 s for a passing lock to save the changes that earlier writes could not;
     /// logs what is lost if it cannot.
     ~SqliteStore() override;
 
@@ -45,7 +43,8 @@ class SqliteStore : public PreferenceStore {
     bool hasKey(const std::string& key) const override;
     void deleteKey(const std::string& key) override;
     void deleteAll() override;
-    /// Tries the waiting changes again, at most every 250 ms and without waiting for a lock.
+    /// Tries the waiting changes again every 15th call (each frame calls it), without waiting for
+    /// a lock.
     void savePending() override;
 
     Status status() const override { return status_; }
@@ -89,8 +88,7 @@ class SqliteStore : public PreferenceStore {
     std::unordered_set<std::string> waitingKeys_;
     bool clearWaits_ = false;
     std::string lastError_;
-    Uint64 lastTry_ = 0, failingSince_ = 0;
-    bool reported_ = false;
+    int callsSinceTry_ = 0, failedTries_ = 0;
 };
 
 }  // namespace eng
