@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <bit>
 #include <cctype>
+#include <cfloat>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -169,6 +171,30 @@ Opened damaged(std::string why) {
     return failed(SQLITE_CORRUPT, std::move(why));
 }
 
+// Takes one row into the values, through the guards a set passes (a 32-bit int, a finite float);
+// otherwise says what is wrong with it.
+const char* loadRow(const std::string& key, const std::string& kind, sqlite3_stmt* s,
+                    MemoryStore& values) {
+    const int type = sqlite3_column_type(s, 2);
+    if (kind == "int") {
+        if (type != SQLITE_INTEGER) return "is not a whole number";
+        const sqlite3_int64 integer = sqlite3_column_int64(s, 2);
+        if (integer < INT_MIN || integer > INT_MAX) return "is beyond the int range";
+        values.set(key, static_cast<int>(integer));
+    } else if (kind == "float") {
+        if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) return "is not a number";
+        const double real = sqlite3_column_double(s, 2);
+        if (!(std::fabs(real) <= FLT_MAX)) return "is beyond the float range";
+        values.set(key, static_cast<float>(real));
+    } else if (kind == "string") {
+        if (type != SQLITE_TEXT) return "is not text";
+        values.set(key, columnText(s, 2));
+    } else {
+        return "has a kind this game does not know";
+    }
+    return nullptr;
+}
+
 // Checks that the file is a sound database holding our table (or nothing yet), then loads it.
 Opened openFile(const std::string& path) {
     sqlite3* raw = nullptr;
@@ -229,16 +255,12 @@ Opened openFile(const std::string& path) {
     rc = query(d, "SELECT key, kind, value FROM prefs", [&](sqlite3_stmt* s) {
         const std::string key = columnText(s, 0);
         const std::string kind = columnText(s, 1);
-        const int type = sqlite3_column_type(s, 2);
-        const sqlite3_int64 integer = sqlite3_column_int64(s, 2);
-        if (kind == "int" && type == SQLITE_INTEGER && integer >= INT_MIN && integer <= INT_MAX)
-            result.values.set(key, static_cast<int>(integer));
-        else if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER))
-            result.values.set(key, static_cast<float>(sqlite3_column_double(s, 2)));
-        else if (kind == "string" && type == SQLITE_TEXT)
-            result.values.set(key, columnText(s, 2));
-        else
-            ++result.skippedRows;
+        const char* why = loadRow(key, kind, s, result.values);
+        if (!why) return;
+        // Left in the file as it is: it may be another version's, and is never deleted unasked.
+        ++result.skippedRows;
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Preferences: '%s' (%s) %s; it reads as missing",
+                    key.c_str(), kind.c_str(), why);
     });
     if (rc != SQLITE_OK) return error(rc);
 
@@ -364,7 +386,7 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& dataDir, std::
                        : "created '" + path + "'";
         if (opened.skippedRows > 0)
             text += "; skipped " + std::to_string(opened.skippedRows) +
-                    " rows with an unknown kind or a value of the wrong type";
+                    " rows the game cannot use; they stay in the file";
     }
     if (opened.outcome != Opened::Outcome::Ready) {
         problem = "cannot use '" + path + "' (" + opened.why + ")";
