@@ -13,7 +13,7 @@ class PreferenceStore {
         Saving,        ///< every set is on disk when it returns
         StartedFresh,  ///< the file was damaged: it was moved aside and a new one saves every set
         MemoryOnly,    ///< the data folder cannot be written: values last until the game quits
-        WriteFailing,  ///< writes stopped working: values are kept in memory, each change retries
+        WriteFailing,  ///< a write failed: the changes wait in memory and are retried until saved
     };
 
     virtual ~PreferenceStore() = default;

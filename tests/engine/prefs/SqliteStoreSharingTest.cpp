@@ -29,20 +29,7 @@ class OtherConnection {
     int run(const std::string& sql) {
         return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
     }
-    std::vector<std::string> rows(const std::string& sql) {
-        std::vector<std::string> out;
-        sqlite3_exec(
-            db_, sql.c_str(),
-            [](void* o, int n, char** v, char**) {
-                std::string row;
-                for (int i = 0; i < n; ++i)
-                    row += (i ? "|" : "") + std::string(v[i] ? v[i] : "NULL");
-                static_cast<std::vector<std::string>*>(o)->push_back(row);
-                return 0;
-            },
-            &out, nullptr);
-        return out;
-    }
+    std::vector<std::string> rows(const std::string& sql) { return rowsOf(db_, sql); }
 
   private:
     sqlite3* db_ = nullptr;
