@@ -491,8 +491,9 @@ void SqliteStore::apply(const Change& change) {
         return;
     }
     if (wasSaved) noteFailure(error);
-    // Right away: a removed file is made again at once, and a short-lived failure passes.
-    savePendingNow(kBusyTimeoutMs);
+    // Right away, without waiting for a lock (a frame may set values again and again): a removed
+    // file is made again at once, and a failure that has passed lets every waiting change out.
+    savePendingNow(0);
 }
 
 void SqliteStore::savePending() {
