@@ -52,7 +52,7 @@ constexpr int kBusyTimeoutMs = 50;
 constexpr int kRetryEveryCalls = 15;
 constexpr int kReportAfterTries = 8;
 // On closing, a passing lock is waited for this long before the waiting changes are given up.
-constexpr int kLastWaitMs = 2000;
+constexpr int kLastWaitMs = 5000;
 // Held by the copy of the game that plays on a data folder, for as long as it runs.
 constexpr const char* kLockFileName = "prefs.lock";
 constexpr const char* kKindNames[] = {"int", "float", "string"};

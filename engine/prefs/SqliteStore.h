@@ -29,7 +29,7 @@ class SqliteStore : public PreferenceStore {
     /// game holds the folder.
     static std::unique_ptr<SqliteStore> open(const std::string& dataDir, std::string& problem,
                                              bool* heldElsewhere = nullptr);
-    /// Waits up to 2 s for a passing lock to save the changes that earlier writes could not;
+    /// Waits up to 5 s for a passing lock to save the changes that earlier writes could not;
     /// logs what is lost if it cannot.
     ~SqliteStore() override;
 
