@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/anim/ClipBuilder.h"
+#include "engine/audio/FileBytes.h"
 
 namespace eng {
 namespace {
@@ -220,19 +221,10 @@ ClipParseResult ClipParser::parse(std::string_view text, const std::string& sour
 
 std::shared_ptr<const AnimationClip> ClipParser::load(const std::string& path) {
     std::string file = Sprite::assetRoot() + "/" + path;
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    if (!rw) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "clip file '%s' is missing; no clip loaded",
-                     path.c_str());
-        return nullptr;
-    }
-    Sint64 size = SDL_RWsize(rw);
-    std::string text(size > 0 ? static_cast<size_t>(size) : 0, '\0');
-    bool ok = size >= 0 && SDL_RWread(rw, text.data(), 1, text.size()) == text.size();
-    SDL_RWclose(rw);
-    if (!ok) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "clip file '%s' cannot be read; no clip loaded",
-                     path.c_str());
+    std::string text;
+    if (!readFileBytes(file, text)) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
+                     "clip file '%s' is missing or cannot be read; no clip loaded", path.c_str());
         return nullptr;
     }
     return parse(text, path).clip;

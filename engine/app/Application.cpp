@@ -49,6 +49,7 @@ bool Application::open(const std::string& gameName) {
         }
     }
     prefs_ = openPreferenceStore(dataDir_);
+    if (!prefs_) return false;  // another copy plays on this folder; it has said so
     if (options_.echoStores) prefs_ = std::make_unique<EchoingStore>(std::move(prefs_));
     PreferenceStore::setCurrent(prefs_.get());
 
@@ -206,6 +207,7 @@ void Application::tickOnce(float dt) {
     if (replay_) replay_->feed(frame_, *events_);
     ++frame_;
     engine_->tick(dt);
+    prefs_->savePending();
 }
 
 void Application::finish() {

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "engine/audio/FileBytes.h"
 #include "engine/input/EventSystem.h"
 
 namespace eng {
@@ -85,16 +86,8 @@ std::optional<ReplayScript> ReplayScript::parse(const std::string& text, std::st
 }
 
 std::optional<ReplayScript> ReplayScript::load(const std::string& path, std::string& error) {
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw) {
-        error = "cannot open " + path;
-        return std::nullopt;
-    }
-    Sint64 size = SDL_RWsize(rw);
-    std::string text(size > 0 ? size_t(size) : 0, '\0');
-    size_t read = text.empty() ? 0 : SDL_RWread(rw, text.data(), 1, text.size());
-    SDL_RWclose(rw);
-    if (read != text.size()) {
+    std::string text;
+    if (!readFileBytes(path, text)) {
         error = "cannot read " + path;
         return std::nullopt;
     }

@@ -67,7 +67,7 @@ AudioClip AudioCache::generated(const std::string& name, const std::string& reci
                                 const std::function<AudioClip()>& generate) {
     std::string file = fileFor(name, recipeText);
     std::string bytes, error;
-    if (!file.empty() && readFileBytes(file, bytes)) {
+    if (!file.empty() && readCacheEntry(file, bytes)) {
         AudioClip kept = WavFile::decode(name, bytes, error);
         if (!kept.isEmpty()) return kept;
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "damaged cached sound '%s' (%s); making it again",

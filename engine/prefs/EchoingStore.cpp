@@ -18,7 +18,7 @@ void EchoingStore::echoed(const std::string& begin, Write write) {
     std::fputs(("begin " + begin + "\n").c_str(), stdout);
     std::fflush(stdout);
     write();
-    std::fputs("end\n", stdout);
+    std::fputs(inner_->status() == Status::WriteFailing ? "waiting\n" : "end\n", stdout);
     std::fflush(stdout);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A store that reports every change on standard output around the real store's write: a line
-// "begin KIND KEY VALUE" before it and "end" once it has returned (and so is on disk). A crash
+// "begin KIND KEY VALUE" before it and "end" once it has returned and is on disk ("waiting"
+// instead when the write failed and the change waits in memory for a retry). A crash
 // test that kills the game can then tell which values must have survived and which one may have
 // been in flight. Reads go straight to the real store.
 #include <memory>
@@ -32,6 +33,7 @@ class EchoingStore : public PreferenceStore {
     void setString(const std::string& key, const std::string& value) override;
     void deleteKey(const std::string& key) override;
     void deleteAll() override;
+    void savePending() override { inner_->savePending(); }
 
   private:
     template <class Write>

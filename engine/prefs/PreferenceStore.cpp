@@ -33,9 +33,15 @@ bool PreferenceStore::acceptsFloat(const std::string& key, float value) {
 
 std::unique_ptr<PreferenceStore> openPreferenceStore(const std::string& dataDir) {
     std::string problem;
-    if (auto store = SqliteStore::open(dataDir, problem)) {
+    bool heldElsewhere = false;
+    if (auto store = SqliteStore::open(dataDir, problem, &heldElsewhere)) {
         SDL_Log("Preferences: %s", store->statusText().c_str());
         return store;
+    }
+    if (heldElsewhere) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Preferences: %s; close it and start again",
+                     problem.c_str());
+        return nullptr;
     }
     auto memory = std::make_unique<MemoryStore>(
         problem + "; values are kept in memory only until the game quits");

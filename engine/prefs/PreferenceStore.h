@@ -13,7 +13,7 @@ class PreferenceStore {
         Saving,        ///< every set is on disk when it returns
         StartedFresh,  ///< the file was damaged: it was moved aside and a new one saves every set
         MemoryOnly,    ///< the data folder cannot be written: values last until the game quits
-        WriteFailing,  ///< writes stopped working: values are kept in memory, each change retries
+        WriteFailing,  ///< a write failed: the changes wait in memory and are retried until saved
     };
 
     virtual ~PreferenceStore() = default;
@@ -28,6 +28,9 @@ class PreferenceStore {
     virtual bool hasKey(const std::string& key) const = 0;
     virtual void deleteKey(const std::string& key) = 0;
     virtual void deleteAll() = 0;
+    /// Tries again to write changes that an earlier write could not; the application calls it
+    /// every frame. Cheap when nothing waits.
+    virtual void savePending() {}
 
     /// Whether values reach the disk; a store that does not say keeps them in memory only.
     virtual Status status() const { return Status::MemoryOnly; }
@@ -46,6 +49,8 @@ class PreferenceStore {
 /// Opens the game's store in dataDir (typically SDL_GetPrefPath's folder), creating the folder
 /// and the file `prefs.sqlite` when missing. A damaged file is moved aside and the store starts
 /// empty; a folder that cannot be written gives a store in memory. Logs one line saying which.
+/// Null when another copy of the game is playing on the folder: two copies would undo each
+/// other's progress.
 std::unique_ptr<PreferenceStore> openPreferenceStore(const std::string& dataDir);
 
 }  // namespace eng

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <bit>
 #include <cctype>
+#include <cfloat>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -14,6 +16,13 @@
 #include <optional>
 #include <system_error>
 #include <vector>
+
+#include "engine/platform/Platform.h"
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace eng {
 
@@ -35,8 +44,17 @@ constexpr const char* kUpsert =
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
 // Another program writing the file at the same moment (the sqlite3 tool) may hold a frame this
-// long before the write counts as failed and is retried on the next change.
+// long before the write counts as failed and waits for a retry.
 constexpr int kBusyTimeoutMs = 50;
+// While writes fail, the values that wait are tried again every this many frames (a quarter of a
+// second), without waiting for the lock, so the game keeps its frames; the grown-ups hear of it
+// once that many tries in a row have failed (about two seconds).
+constexpr int kRetryEveryCalls = 15;
+constexpr int kReportAfterTries = 8;
+// On closing, a passing lock is waited for this long before the waiting changes are given up.
+constexpr int kLastWaitMs = 5000;
+// Held by the copy of the game that plays on a data folder, for as long as it runs.
+constexpr const char* kLockFileName = "prefs.lock";
 constexpr const char* kKindNames[] = {"int", "float", "string"};
 
 struct DbCloser {
@@ -105,6 +123,7 @@ struct SqliteStore::Connection {
     Statement removeAll;
 
     std::string error() const { return sqlite3_errmsg(db.get()); }
+    void waitForLocks(int ms) const { sqlite3_busy_timeout(db.get(), ms); }
     // A file deleted or renamed under an open connection still takes writes, into a file nobody
     // will open again; this asks whether the name still leads to it.
     bool fileMoved() const {
@@ -119,6 +138,13 @@ struct SqliteStore::Change {
     enum class What { Set, Delete, DeleteAll } what;
     const std::string* key = nullptr;
     const Value* value = nullptr;
+};
+
+// An exclusive transaction on an empty database beside the preferences, kept open while the
+// store lives. SQLite locks files the same way on every platform, and the system lets go of the
+// lock when the process ends, however it ends.
+struct SqliteStore::FolderLock {
+    DbHandle db;
 };
 
 namespace {
@@ -143,6 +169,30 @@ Opened failed(int rc, std::string why) {
 
 Opened damaged(std::string why) {
     return failed(SQLITE_CORRUPT, std::move(why));
+}
+
+// Takes one row into the values, through the guards a set passes (a 32-bit int, a finite float);
+// otherwise says what is wrong with it.
+const char* loadRow(const std::string& key, const std::string& kind, sqlite3_stmt* s,
+                    MemoryStore& values) {
+    const int type = sqlite3_column_type(s, 2);
+    if (kind == "int") {
+        if (type != SQLITE_INTEGER) return "is not a whole number";
+        const sqlite3_int64 integer = sqlite3_column_int64(s, 2);
+        if (integer < INT_MIN || integer > INT_MAX) return "is beyond the int range";
+        values.set(key, static_cast<int>(integer));
+    } else if (kind == "float") {
+        if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) return "is not a number";
+        const double real = sqlite3_column_double(s, 2);
+        if (!(std::fabs(real) <= FLT_MAX)) return "is beyond the float range";
+        values.set(key, static_cast<float>(real));
+    } else if (kind == "string") {
+        if (type != SQLITE_TEXT) return "is not text";
+        values.set(key, columnText(s, 2));
+    } else {
+        return "has a kind this game does not know";
+    }
+    return nullptr;
 }
 
 // Checks that the file is a sound database holding our table (or nothing yet), then loads it.
@@ -205,16 +255,12 @@ Opened openFile(const std::string& path) {
     rc = query(d, "SELECT key, kind, value FROM prefs", [&](sqlite3_stmt* s) {
         const std::string key = columnText(s, 0);
         const std::string kind = columnText(s, 1);
-        const int type = sqlite3_column_type(s, 2);
-        const sqlite3_int64 integer = sqlite3_column_int64(s, 2);
-        if (kind == "int" && type == SQLITE_INTEGER && integer >= INT_MIN && integer <= INT_MAX)
-            result.values.set(key, static_cast<int>(integer));
-        else if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER))
-            result.values.set(key, static_cast<float>(sqlite3_column_double(s, 2)));
-        else if (kind == "string" && type == SQLITE_TEXT)
-            result.values.set(key, columnText(s, 2));
-        else
-            ++result.skippedRows;
+        const char* why = loadRow(key, kind, s, result.values);
+        if (!why) return;
+        // Left in the file as it is: it may be another version's, and is never deleted unasked.
+        ++result.skippedRows;
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Preferences: '%s' (%s) %s; it reads as missing",
+                    key.c_str(), kind.c_str(), why);
     });
     if (rc != SQLITE_OK) return error(rc);
 
@@ -253,9 +299,53 @@ std::optional<std::string> moveAside(const std::string& path, std::string& probl
     return aside;
 }
 
+enum class LockOutcome { Held, HeldElsewhere, Failed };
+
+LockOutcome lockFolder(const fs::path& folder, std::unique_ptr<SqliteStore::FolderLock>& lock,
+                       std::string& problem) {
+    const std::string path = toUtf8(folder / kLockFileName);
+    sqlite3* raw = nullptr;
+    const int rc =
+        sqlite3_open_v2(path.c_str(), &raw,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    DbHandle db(raw);
+    if (rc != SQLITE_OK) {
+        problem = "cannot open the lock file '" + path + "'";
+        return LockOutcome::Failed;
+    }
+    const int begun = sqlite3_exec(db.get(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    if ((begun & 0xff) == SQLITE_BUSY || (begun & 0xff) == SQLITE_LOCKED) {
+        problem = "another copy of the game is playing on '" + toUtf8(folder) + "'";
+        return LockOutcome::HeldElsewhere;
+    }
+    if (begun != SQLITE_OK) {
+        problem = "cannot lock '" + path + "' (" + sqlite3_errmsg(db.get()) + ")";
+        return LockOutcome::Failed;
+    }
+    lock = std::make_unique<SqliteStore::FolderLock>();
+    lock->db = std::move(db);
+    return LockOutcome::Held;
+}
+
+// A new folder, or a new file in one, is only sure to be there after a power cut once the folder
+// that lists it is synced. Platforms without directory syncs make entries durable on their own.
+void syncFolder(const fs::path& folder) {
+#if defined(__unix__) || defined(__APPLE__)
+    const int fd = ::open(toUtf8(folder).c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0 || ::fsync(fd) != 0)
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Preferences: cannot sync the folder '%s'",
+                    toUtf8(folder).c_str());
+    if (fd >= 0) ::close(fd);
+#else
+    (void)folder;
+#endif
+}
+
 }  // namespace
 
-std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& dataDir, std::string& problem) {
+std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& dataDir, std::string& problem,
+                                               bool* heldElsewhere) {
+    if (heldElsewhere) *heldElsewhere = false;
     if (dataDir.empty()) {
         problem = "no data folder was given";
         return nullptr;
@@ -266,6 +356,12 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& dataDir, std::
     if (ec || !fs::is_directory(folder, ec)) {
         problem = "cannot create the data folder '" + dataDir + "'" +
                   (ec ? " (" + ec.message() + ")" : std::string(" (it is a file)"));
+        return nullptr;
+    }
+    std::unique_ptr<FolderLock> lock;
+    const LockOutcome locked = lockFolder(folder, lock, problem);
+    if (locked != LockOutcome::Held) {
+        if (heldElsewhere) *heldElsewhere = locked == LockOutcome::HeldElsewhere;
         return nullptr;
     }
     const std::string path = toUtf8(folder / kFileName);
@@ -290,14 +386,22 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& dataDir, std::
                        : "created '" + path + "'";
         if (opened.skippedRows > 0)
             text += "; skipped " + std::to_string(opened.skippedRows) +
-                    " rows with an unknown kind or a value of the wrong type";
+                    " rows the game cannot use; they stay in the file";
     }
     if (opened.outcome != Opened::Outcome::Ready) {
         problem = "cannot use '" + path + "' (" + opened.why + ")";
         return nullptr;
     }
-    return std::unique_ptr<SqliteStore>(new SqliteStore(path, std::move(opened.connection),
-                                                        std::move(opened.values), status, text));
+    if (!existed) {
+        // The first run: the folder (made here or by SDL) and its new file must outlast a cut.
+        const fs::path whole = fs::canonical(folder, ec);
+        syncFolder(whole.parent_path());
+        syncFolder(whole);
+    }
+    auto store = std::unique_ptr<SqliteStore>(new SqliteStore(
+        path, std::move(opened.connection), std::move(opened.values), status, text));
+    store->lock_ = std::move(lock);
+    return store;
 }
 
 SqliteStore::SqliteStore(std::string path, std::unique_ptr<Connection> connection,
@@ -309,7 +413,21 @@ SqliteStore::SqliteStore(std::string path, std::unique_ptr<Connection> connectio
       statusText_(std::move(statusText)) {}
 
 SqliteStore::~SqliteStore() {
-    if (unsaved_ || (connection_ && connection_->fileMoved())) saveEverything();
+    if (connection_ && connection_->fileMoved()) waitAll();
+    if (!waiting() || savePendingNow(kLastWaitMs)) return;
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
+                 "Preferences: %zu changes never reached '%s' and are lost (%s)", waitingCount(),
+                 path_.c_str(), lastError_.c_str());
+}
+
+SqliteStore::Durability SqliteStore::durability() const {
+    Durability d;
+    if (!connection_) return d;
+    query(connection_->db.get(), "PRAGMA journal_mode",
+          [&](sqlite3_stmt* s) { d.journalMode = columnText(s, 0); });
+    query(connection_->db.get(), "PRAGMA synchronous",
+          [&](sqlite3_stmt* s) { d.synchronous = sqlite3_column_int(s, 0); });
+    return d;
 }
 
 int SqliteStore::getInt(const std::string& key, int defaultValue) const {
@@ -346,13 +464,12 @@ void SqliteStore::deleteAll() {
 }
 
 void SqliteStore::apply(const Change& change) {
-    if (!unsaved_ && change.what == Change::What::Set) {
+    const bool wasSaved = !waiting();
+    if (wasSaved && change.what == Change::What::Set) {
         // Games set the same value again and again (every frame, at times); the file has it.
         const Value* old = values_.find(*change.key);
         if (old && sameValue(*old, *change.value)) return;
     }
-    std::string error;
-    const bool written = !unsaved_ && write(change, error);
     switch (change.what) {
         case Change::What::Set:
             values_.set(*change.key, *change.value);
@@ -362,18 +479,100 @@ void SqliteStore::apply(const Change& change) {
             break;
         case Change::What::DeleteAll:
             values_.deleteAll();
+            waitingKeys_.clear();
+            clearWaits_ = true;
             break;
     }
-    if (written) return;
-    if (!unsaved_) {
-        unsaved_ = true;
-        status_ = Status::WriteFailing;
-        statusText_ = "cannot save to '" + path_ + "' (" + error +
-                      "); values are kept in memory and saved again on the next change";
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Preferences: %s", statusText_.c_str());
+    if (change.key) waitingKeys_.insert(*change.key);
+    std::string error;
+    if (wasSaved && write(change, error)) {
+        clearWaits_ = false;
+        waitingKeys_.clear();
+        return;
     }
-    // Right away: a removed file is made again at once, and a short-lived failure passes.
-    saveEverything();
+    if (wasSaved) noteFailure(error);
+    // Right away, without waiting for a lock (a frame may set values again and again): a removed
+    // file is made again at once, and a failure that has passed lets every waiting change out.
+    savePendingNow(0);
+}
+
+void SqliteStore::savePending() {
+    if (!waiting() || ++callsSinceTry_ < kRetryEveryCalls) return;
+    savePendingNow(0);
+}
+
+size_t SqliteStore::waitingCount() const {
+    return waitingKeys_.size() + (clearWaits_ ? 1 : 0);
+}
+
+void SqliteStore::waitAll() {
+    for (const auto& [key, value] : values_.values()) waitingKeys_.insert(key);
+}
+
+void SqliteStore::noteFailure(const std::string& error) {
+    lastError_ = error;
+    ++failedTries_;
+    if (status_ != Status::WriteFailing) {
+        status_ = Status::WriteFailing;
+        failedTries_ = 1;
+        statusText_ = "cannot save to '" + path_ + "' (" + error +
+                      "); values are kept in memory and written as soon as the file takes them";
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Preferences: %s", statusText_.c_str());
+        return;
+    }
+    if (failedTries_ != kReportAfterTries) return;
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
+                 "Preferences: still cannot save to '%s' (%s); %zu changes wait in memory",
+                 path_.c_str(), error.c_str(), waitingCount());
+    Platform::get().showToast("Progress cannot be saved right now: " + error,
+                              Platform::ToastLength::Long);
+}
+
+// Upserts the values that wait and deletes the keys deleted since, in one transaction; rows the
+// store never touched (another program's, or rows skipped at loading) stay as they are.
+bool SqliteStore::savePendingNow(int waitMs) {
+    callsSinceTry_ = 0;
+    if (!connection_ || connection_->fileMoved()) {
+        connection_.reset();
+        std::error_code ec;
+        fs::create_directories(toPath(path_).parent_path(), ec);
+        Opened reopened = openFile(path_);
+        if (reopened.outcome != Opened::Outcome::Ready) {
+            noteFailure(reopened.why);
+            return false;
+        }
+        connection_ = std::move(reopened.connection);
+        waitAll();  // a new file holds none of them
+    }
+    connection_->waitForLocks(waitMs);
+    sqlite3* db = connection_->db.get();
+    std::string error;
+    bool saved = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!saved) error = connection_->error();
+    saved = saved && (!clearWaits_ || write({Change::What::DeleteAll}, error));
+    for (const std::string& key : waitingKeys_) {
+        if (!saved) break;
+        const Value* value = values_.find(key);
+        saved = write({value ? Change::What::Set : Change::What::Delete, &key, value}, error);
+    }
+    if (saved && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        error = connection_->error();
+        saved = false;
+    }
+    connection_->waitForLocks(kBusyTimeoutMs);
+    if (!saved) {
+        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        noteFailure(error);
+        return false;
+    }
+    const size_t written = waitingCount();
+    waitingKeys_.clear();
+    clearWaits_ = false;
+    status_ = Status::Saving;
+    statusText_ = "saving to '" + path_ + "' again after a failed write";
+    SDL_Log("Preferences: %s; all values are on disk (%zu changes had waited)", statusText_.c_str(),
+            written);
+    return true;
 }
 
 bool SqliteStore::write(const Change& change, std::string& error) {
@@ -410,36 +609,6 @@ bool SqliteStore::write(const Change& change, std::string& error) {
     // The bound text belongs to the caller; leave nothing that points at it.
     sqlite3_clear_bindings(statement);
     return rc == SQLITE_DONE;
-}
-
-bool SqliteStore::saveEverything() {
-    if (!connection_ || connection_->fileMoved()) {
-        connection_.reset();
-        std::error_code ec;
-        fs::create_directories(toPath(path_).parent_path(), ec);
-        Opened reopened = openFile(path_);
-        if (reopened.outcome != Opened::Outcome::Ready) return false;
-        connection_ = std::move(reopened.connection);
-    }
-    sqlite3* db = connection_->db.get();
-    bool saved = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    std::string error;
-    saved = saved && write({Change::What::DeleteAll}, error);
-    for (const auto& [key, value] : values_.values()) {
-        if (!saved) break;
-        saved = write({Change::What::Set, &key, &value}, error);
-    }
-    saved = saved && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (!saved) {
-        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        return false;
-    }
-    unsaved_ = false;
-    status_ = Status::Saving;
-    statusText_ = "saving to '" + path_ + "' again after a failed write";
-    SDL_Log("Preferences: %s; all %zu values are on disk", statusText_.c_str(),
-            values_.values().size());
-    return true;
 }
 
 }  // namespace eng

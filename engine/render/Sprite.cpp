@@ -6,23 +6,14 @@
 #include <set>
 #include <unordered_map>
 
+#include "engine/audio/FileBytes.h"
+
 namespace eng {
 namespace {
 
 std::string& rootPath() {
     static std::string root = VM_SOURCE_DIR "/assets";
     return root;
-}
-
-std::string readWholeFile(const std::string& file, bool& ok) {
-    ok = false;
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    if (!rw) return {};
-    Sint64 size = SDL_RWsize(rw);
-    std::string text(size > 0 ? size_t(size) : 0, '\0');
-    ok = size >= 0 && SDL_RWread(rw, text.data(), 1, text.size()) == text.size();
-    SDL_RWclose(rw);
-    return text;
 }
 
 std::string fillTokens(std::string text, const ColorTokens& tokens) {
@@ -76,8 +67,8 @@ Sprite Sprite::load(const std::string& path, const ColorTokens& tokens) {
     asset->tokens = tokens;
     asset->key = key;
     asset->nativeSize = {100.0f, 100.0f};
-    bool ok = false;
-    std::string text = readWholeFile(rootPath() + "/" + path, ok);
+    std::string text;
+    const bool ok = readFileBytes(rootPath() + "/" + path, text);
     Vec2 size;
     if (ok && readSize(text, size)) {
         asset->nativeSize = size;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/audio/FileBytes.h"
 #include "engine/render/SdlColor.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
@@ -17,7 +18,7 @@ std::string findFont(bool bold) {
     for (const std::string& dir :
          {Sprite::assetRoot() + "/fonts", std::string("/usr/share/fonts/truetype/comfortaa")}) {
         std::string path = dir + "/" + file;
-        if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
+        if (SDL_RWops* rw = openFileForReading(path)) {
             SDL_RWclose(rw);
             return path;
         }

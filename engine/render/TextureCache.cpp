@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/audio/FileBytes.h"
 #include "engine/render/Sprite.h"
 
 namespace eng {
@@ -122,7 +123,7 @@ std::string TextureCache::diskFile(const SpriteAsset& asset, Size size) const {
 }
 
 SDL_Surface* TextureCache::readDisk(const std::string& file, Size size) {
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    SDL_RWops* rw = openCacheEntry(file);
     if (!rw) return nullptr;  // not cached yet
     SDL_Surface* surface = IMG_Load_RW(rw, 1);
     // nanosvg may round the raster a pixel either way, so allow for it.

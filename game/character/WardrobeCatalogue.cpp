@@ -3,10 +3,11 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+
+#include "engine/audio/FileBytes.h"
 
 namespace game {
 
@@ -52,12 +53,13 @@ bool readPair(const std::string& text, eng::Vec2& out) {
 std::map<std::string, WardrobeCatalogue::Placement> readPlacements() {
     std::map<std::string, WardrobeCatalogue::Placement> placements;
     std::string file = eng::Sprite::assetRoot() + "/art/wardrobe/CATALOGUE.md";
-    std::ifstream in(file);
-    if (!in) {
+    std::string text;
+    if (!eng::readFileBytes(file, text)) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "no wardrobe catalogue at %s", file.c_str());
         return placements;
     }
     std::map<std::string, eng::Vec2> anchors;
+    std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
         if (line.rfind("|", 0) != 0) continue;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -17,11 +18,30 @@ eng::PreferenceStore& prefs() {
 }
 
 // Stars and counts are 32-bit ints in the store; a sum past the range stays at its end instead of
-// wrapping a rich balance into a debt.
+// wrapping a rich balance into a debt, and no sum grows past what the counter can show.
 int saturated(std::int64_t value) {
     constexpr std::int64_t lowest = std::numeric_limits<int>::min();
-    constexpr std::int64_t highest = std::numeric_limits<int>::max();
+    constexpr std::int64_t highest = EconomyHandler::kMostCount;
     return static_cast<int>(value < lowest ? lowest : value > highest ? highest : value);
+}
+
+// Callers check a balance before they spend, so a stored count below 0 is damage, as is one
+// the counter cannot show.
+void repairLoadedCount(Literal key) {
+    const int stored = prefs().getInt(key, 0);
+    const int sound = std::clamp(stored, 0, EconomyHandler::kMostCount);
+    if (sound == stored) return;
+    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
+                "'%s' holds %d in the saved progress; reading it as %d", key.c_str(), stored,
+                sound);
+    prefs().setInt(key, sound);
+}
+
+void repairLoadedCounts() {
+#define GAME_ECONOMY_REPAIR_COUNT(property, subtract, key, parameter) \
+    repairLoadedCount(GameConstants::key);
+    GAME_ECONOMY_COUNTS(GAME_ECONOMY_REPAIR_COUNT)
+#undef GAME_ECONOMY_REPAIR_COUNT
 }
 
 // A NaN or infinite meter could never be raised or lowered again, so such amounts are refused.
@@ -41,6 +61,7 @@ void EconomyHandler::awake() {
     }
     instance = this;
     eng::Engine::get().scenes().dontDestroyOnLoad(gameObject());
+    repairLoadedCounts();
 }
 
 float EconomyHandler::readMeter(Literal key) {

@@ -14,7 +14,9 @@
 // and subtractItems(kind, n) reach the same stored count.
 //
 // Nothing is cached: every read goes to the preference store and every change is written there at
-// once, so nothing needs saving when the game closes.
+// once, so nothing needs saving when the game closes. A sum stops at kMostCount. Saved progress
+// passes the same guards when the store wakes: a count below 0 or above kMostCount is put back
+// in range, with a log line, before any room reads it.
 //
 // One store lives for the whole run. The first one to wake becomes `instance` and is kept across
 // scene loads; a store that wakes while another is alive removes itself, so a scene that carries
@@ -46,6 +48,8 @@ class EconomyHandler : public eng::Component {
     float medicalTimer = 600.0f;
     // Stars paid for each completed activity; a multiple of 5 because the star counter ticks in 5s.
     int numberOfStarsToAdded = 10;
+    /// The most a count holds: the star counter's pill shows five digits.
+    static constexpr int kMostCount = 99999;
 
     void awake() override;
 

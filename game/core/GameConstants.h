@@ -173,8 +173,6 @@ inline constexpr Literal dailyRewardDaySave = "dailyRewardDaySave";
 inline constexpr Literal dailyRewardHasGiven = "dailyRewardHasGiven";
 inline constexpr Literal dailyGiftGiven = "dailyGiftGiven";
 inline constexpr Literal dailyGiftUse = "dailyGiftUse";
-// Ours: the day's reward was claimed (written before its stars, so a kill never pays twice).
-inline constexpr Literal dailyRewardClaimed = "dailyRewardClaimed";
 
 // Animator integer parameters.
 inline constexpr Literal characterState = "Unicorn State";

@@ -76,6 +76,13 @@ std::string UiManager::sceneEventText(const std::string& loadName, bool entering
 }
 
 void UiManager::clickOnNextButton(const std::string& nameOfScene) {
+    // A button wired to a scene that does not exist must not freeze the meters or report a visit.
+    if (!eng::Engine::get().scenes().hasScene(nameOfScene)) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
+                     "a button leads to '%s', which is no scene; staying here",
+                     nameOfScene.c_str());
+        return;
+    }
     buttonClickSound();
     for (auto& source : otherAudioSources)
         if (source) source->stop();
@@ -91,15 +98,7 @@ eng::Routine UiManager::loadScene(std::string name) {
     eng::Tween::killAll();  // freezes the meters where the player left them
     sendEventsOfGameExit();
     sendEventsOfGameEnter(name);
-    auto loading = eng::Engine::get().scenes().loadSceneAsync(name);
-    if (!loading) {
-        // No such scene: stay in this one rather than behind a loading screen for ever.
-        isSceneLoadingStart = false;
-        setActive(loadingScreen, false);
-        setActive(mainParent, true);
-        co_return;
-    }
-    co_await heldSceneLoad(loading, loadingImage);
+    co_await heldSceneLoad(eng::Engine::get().scenes().loadSceneAsync(name), loadingImage);
 }
 
 void UiManager::clickOnBuble() {

@@ -12,14 +12,42 @@ struct Setting {
     std::string_view key;
     const char* environment;
     std::string ServiceSettings::*field;
+    bool isAddress;  // else a package identifier, appended to the store's address
 };
 
 constexpr Setting kSettings[] = {
-    {"PrivacyPolicy", "VELVETMANE_PRIVACY_POLICY", &ServiceSettings::PrivacyPolicy},
-    {"MoreGames", "VELVETMANE_MORE_GAMES", &ServiceSettings::MoreGames},
-    {"StorePrefix", "VELVETMANE_STORE_PREFIX", &ServiceSettings::StorePrefix},
-    {"PackageName", "VELVETMANE_PACKAGE_NAME", &ServiceSettings::PackageName},
+    {"PrivacyPolicy", "VELVETMANE_PRIVACY_POLICY", &ServiceSettings::PrivacyPolicy, true},
+    {"MoreGames", "VELVETMANE_MORE_GAMES", &ServiceSettings::MoreGames, true},
+    {"StorePrefix", "VELVETMANE_STORE_PREFIX", &ServiceSettings::StorePrefix, true},
+    {"PackageName", "VELVETMANE_PACKAGE_NAME", &ServiceSettings::PackageName, false},
 };
+
+// Why a value must not be handed to the browser, or null. The browser is started with the address
+// as an argument, so one beginning with '-' would be read as an option of its own, and anything
+// but a secure web address could open a local file or another program.
+const char* refusalOf(const Setting& setting, std::string_view value) {
+    if (value.empty()) return nullptr;  // unset: the facade says the link is missing
+    if (value.front() == '-') return "begins with '-'";
+    for (unsigned char c : value)
+        if (c <= ' ' || c == 0x7f) return "holds a space or a control character";
+    if (setting.isAddress) return value.starts_with("https://") ? nullptr : "is not https://";
+    for (unsigned char c : value)
+        if (!SDL_isalnum(c) && c != '.' && c != '_') return "is not a package identifier";
+    return nullptr;
+}
+
+// Stores the value unless it is refused; a refusal keeps the value before and is logged.
+bool assign(ServiceSettings& settings, const Setting& setting, std::string_view value,
+            const std::string& from) {
+    if (const char* why = refusalOf(setting, value)) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "services: %s refuses %.*s '%.*s': it %s",
+                    from.c_str(), int(setting.key.size()), setting.key.data(), int(value.size()),
+                    value.data(), why);
+        return false;
+    }
+    settings.*(setting.field) = std::string(value);
+    return true;
+}
 
 std::string_view trimmed(std::string_view s) {
     constexpr std::string_view space = " \t\r\n";
@@ -75,7 +103,7 @@ int ServiceSettings::apply(std::string_view text, const std::string& source) {
             ++faulty;
             continue;
         }
-        this->*(setting->field) = std::string(value);
+        if (!assign(*this, *setting, value, source + " line " + std::to_string(number))) ++faulty;
     }
     return faulty;
 }
@@ -83,7 +111,7 @@ int ServiceSettings::apply(std::string_view text, const std::string& source) {
 void ServiceSettings::applyEnvironment() {
     for (const Setting& s : kSettings)
         if (const char* value = SDL_getenv(s.environment))
-            this->*(s.field) = std::string(trimmed(value));
+            assign(*this, s, trimmed(value), s.environment);
 }
 
 }  // namespace game

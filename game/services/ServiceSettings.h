@@ -6,7 +6,9 @@
 // hold '=' themselves). An environment variable overrides each key for one run, even to an empty
 // value: VELVETMANE_PRIVACY_POLICY, VELVETMANE_MORE_GAMES, VELVETMANE_STORE_PREFIX and
 // VELVETMANE_PACKAGE_NAME. A key nobody sets stays empty, and the facade treats an empty address
-// as missing. Unknown keys and lines without '=' are logged and skipped.
+// as missing. Unknown keys and lines without '=' are logged and skipped. An address is used only
+// when it begins with "https://" and the package identifier only when it is letters, digits, dots
+// and underscores; anything else (from the file or the environment) is refused with a log line.
 #include <string>
 #include <string_view>
 

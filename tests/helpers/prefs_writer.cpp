@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     auto store = eng::openPreferenceStore(argv[1]);
+    if (!store) return 4;  // another copy holds the folder; the store has said so
     if (store->status() != eng::PreferenceStore::Status::Saving) {
         std::fprintf(stderr, "prefs_writer: the store did not open cleanly: %s\n",
                      store->statusText().c_str());

@@ -127,8 +127,8 @@ bool DailyRewardHandler::hasEgg(int day) const {
     return day >= 0 && day < int(eggs.size()) && crackFramesOf(day) != nullptr;
 }
 
-bool DailyRewardHandler::isClaimedDay(int day) const {
-    return stored(dayKey(C::dailyRewardClaimed, day)) == 1;
+bool DailyRewardHandler::isDialogOpened(int day) const {
+    return stored(dayKey(C::dailyRewardDaySave, day)) == 1;
 }
 
 UiManager* DailyRewardHandler::hud() const {
@@ -179,10 +179,7 @@ void DailyRewardHandler::checkIsRewardReadyForGiven() {
 }
 
 void DailyRewardHandler::giveRewardOfDay(int day) {
-    if (!hasEgg(day)) return;
-    // A day whose gift was not claimed (the room was left, the game was stopped) stays offered.
-    const bool offered = stored(dayKey(C::dailyRewardDaySave, day)) == 0 || !isClaimedDay(day);
-    if (!offered || !dailyRewardIconAnim) return;
+    if (!hasEgg(day) || isDialogOpened(day) || !dailyRewardIconAnim) return;
     setActive(parentOf(&dailyRewardIconAnim->gameObject()), true);
     if (!eng::Engine::get().routines().isRunning(iconRoutine_))
         iconRoutine_ = startRoutine(iconLoop());
@@ -197,8 +194,10 @@ eng::Routine DailyRewardHandler::iconLoop() {
 }
 
 void DailyRewardHandler::openDailyRewardDailogue() {
-    if (!hasEgg(currentDay)) return;
+    // The day's one go was taken (the icon is hidden then; this guards any other caller).
+    if (!hasEgg(currentDay) || isDialogOpened(currentDay)) return;
     store(dayKey(C::dailyRewardDaySave, currentDay));
+    dialogOpenedThisVisit_ = true;
     UiManager* ui = hud();
     if (ui) ui->hideMainUI();
     GameObject* egg = at(eggs, currentDay);
@@ -210,7 +209,7 @@ void DailyRewardHandler::openDailyRewardDailogue() {
 }
 
 void DailyRewardHandler::clickOnEgg() {
-    if (!hasEgg(currentDay) || isAwardAppeard) return;
+    if (!hasEgg(currentDay) || !dialogOpenedThisVisit_ || isAwardAppeard) return;
     setActive(dailyReward.get(), false);
     UiManager* ui = uiManager.get();
     GameObject* bigEgg = eggAppearPos.get();
@@ -329,9 +328,7 @@ void DailyRewardHandler::claimReward() {
     if (ui) ui->offTutorial();
     if (isClaimed || !isAwardAppeard || !hasEgg(currentDay)) return;
     isClaimed = true;
-    if (isClaimedDay(currentDay)) return;
-    // Written before the stars are added, so that no interruption can pay the day twice.
-    store(dayKey(C::dailyRewardClaimed, currentDay));
+    // Paid in one write before the show: an interruption from here on has paid the day, once.
     int stars = 0;
     if (currentDay < int(numberOfStarsToAdd.size()))
         stars = numberOfStarsToAdd[size_t(currentDay)];

@@ -5,11 +5,11 @@
 // claiming the gift flies its stars into the HUD's star counter.
 //
 // What is stored, per day d: the dialog was opened ("dailyRewardDaySave" d), the egg was opened
-// ("dailyRewardHasGiven" d), the gift was given and may be shown as a decoration by the rooms
-// ("dailyGiftGiven" d), and the gift was claimed ("dailyRewardClaimed" d). The claim is written,
-// and the stars added, before anything of it is shown, so no reload and no kill can pay a day
-// twice; and a day whose gift was not claimed (the room was left, the game was killed) offers
-// its egg again while the day lasts, so none is lost either.
+// ("dailyRewardHasGiven" d), and the gift was given and may be shown as a decoration by the rooms
+// ("dailyGiftGiven" d). A day has one go: once its dialog has been opened the icon does not come
+// back that day, so an egg opened but not claimed (the room was left, the game was stopped) is
+// not paid again. The claim adds the stars in one write before anything of it is shown, so a kill
+// during the star show has paid once and a kill before the tap has paid nothing.
 #include <vector>
 
 #include "engine/anim/Animation.h"
@@ -71,9 +71,9 @@ class DailyRewardHandler : public eng::Component {
     /// shows the eggs of earlier days as opened, and offers today's egg. Nothing happens before
     /// every first-time tutorial has run.
     void checkIsRewardReadyForGiven();
-    /// Shows the icon when the day has an egg that is still to be claimed.
+    /// Shows the icon when the day has an egg whose dialog has not been opened.
     void giveRewardOfDay(int day);
-    /// The icon's action: opens the row of eggs with today's egg wiggling.
+    /// The icon's action: opens the row of eggs with today's egg wiggling, once a day.
     void openDailyRewardDailogue();
     /// Today's egg's action, each tap: the first brings out the big egg, each later one cracks
     /// it a frame further, and the tap after the last frame opens the gift.
@@ -92,7 +92,7 @@ class DailyRewardHandler : public eng::Component {
 
   private:
     bool hasEgg(int day) const;
-    bool isClaimedDay(int day) const;
+    bool isDialogOpened(int day) const;
     UiManager* hud() const;
     eng::Transform* claimControl() const;
     void playEggSound(const eng::AudioClip& clip);
@@ -100,6 +100,8 @@ class DailyRewardHandler : public eng::Component {
     eng::Routine flyStarsToCounter(eng::Ref<eng::GameObject> gift);
 
     eng::RoutineHandle iconRoutine_;
+    // The day's go belongs to the visit that opened its dialog; the egg answers only there.
+    bool dialogOpenedThisVisit_ = false;
 };
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 // A scratch data folder per test, and a record of what the store logs.
-#include "support/LogCapture.h"
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +11,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "support/LogCapture.h"
 
 namespace eng::test {
 
@@ -52,6 +54,23 @@ inline void writeFile(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-/// Collects SDL log lines while it lives, instead of printing them.
+/// Runs SQL on an open connection and returns the rows as "a|b|c" lines (NULL for a null).
+inline std::vector<std::string> rowsOf(sqlite3* db, const std::string& text) {
+    std::vector<std::string> rows;
+    char* error = nullptr;
+    sqlite3_exec(
+        db, text.c_str(),
+        [](void* out, int n, char** values, char**) {
+            std::string row;
+            for (int i = 0; i < n; ++i)
+                row += (i ? "|" : "") + std::string(values[i] ? values[i] : "NULL");
+            static_cast<std::vector<std::string>*>(out)->push_back(row);
+            return 0;
+        },
+        &rows, &error);
+    EXPECT_EQ(error, nullptr) << error;
+    sqlite3_free(error);
+    return rows;
+}
 
 }  // namespace eng::test

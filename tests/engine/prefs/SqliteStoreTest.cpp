@@ -33,20 +33,7 @@ std::unique_ptr<PreferenceStore> openQuietly(const fs::path& folder) {
 std::vector<std::string> sql(const fs::path& file, const std::string& text) {
     sqlite3* db = nullptr;
     EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    std::vector<std::string> rows;
-    char* error = nullptr;
-    sqlite3_exec(
-        db, text.c_str(),
-        [](void* out, int n, char** values, char**) {
-            std::string row;
-            for (int i = 0; i < n; ++i)
-                row += (i ? "|" : "") + std::string(values[i] ? values[i] : "NULL");
-            static_cast<std::vector<std::string>*>(out)->push_back(row);
-            return 0;
-        },
-        &rows, &error);
-    EXPECT_EQ(error, nullptr) << error;
-    sqlite3_free(error);
+    std::vector<std::string> rows = rowsOf(db, text);
     sqlite3_close(db);
     return rows;
 }

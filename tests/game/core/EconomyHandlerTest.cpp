@@ -276,9 +276,13 @@ TEST_F(EconomyHandlerTest, StarsAlwaysAddAndGoBelowZeroWithoutFloor) {
 
 TEST_F(EconomyHandlerTest, CountsStopAtTheEndsOfTheirRangeInsteadOfWrapping) {
     EconomyHandler& economy = openStore();
+    store.setInt("starsValuePreference", EconomyHandler::kMostCount - 1);
+    economy.GET_SET_STARS_VALUE(5);
+    EXPECT_EQ(economy.GET_SET_STARS_VALUE(), EconomyHandler::kMostCount)
+        << "what the counter shows";
     store.setInt("starsValuePreference", INT_MAX - 1);
     economy.GET_SET_STARS_VALUE(5);
-    EXPECT_EQ(economy.GET_SET_STARS_VALUE(), INT_MAX);
+    EXPECT_EQ(economy.GET_SET_STARS_VALUE(), EconomyHandler::kMostCount);
     store.setInt("SoapOnePreference", INT_MIN + 1);
     economy.SUBTRACT_FROM_SOAP_1(5);
     EXPECT_EQ(economy.GET_SET_SOAP_1_VALUE(), INT_MIN);

@@ -1,8 +1,11 @@
 // Scene changes, the exit dialog and the first-play pointer, played through the HUD.
+#include "engine/audio/AudioSource.h"
 #include "engine/input/EventSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Canvas.h"
+#include "engine/tween/Tween.h"
 #include "game/core/AnalyticsService.h"
+#include "support/LogCapture.h"
 #include "support/Pointer.h"
 #include "tests/game/framework/HudFixture.h"
 
@@ -30,12 +33,28 @@ TEST_F(UiManagerNavigationTest, TwoRoomTapsLoadOnlyTheFirstBehindTheLoadingScree
     EXPECT_EQ(engine->scenes().activeScene()->name(), std::string(C::Kitchen_SN));
 }
 
-TEST_F(UiManagerNavigationTest, AnUnknownSceneLeavesThePlayerWhereTheyAre) {
+TEST_F(UiManagerNavigationTest, AnUnknownSceneLeavesThePlayerWhereTheyAreAndChangesNothing) {
+    AnalyticsService::get().resetForTests();
+    AnalyticsService::get().start();
     openRoom();
+    eng::GameObject* meter = eng::GameObject::create("Draining Meter");
+    eng::Tween::scale(meter->transform(), 2.0f, 10.0f);
+    eng::AudioSource* music = meter->addComponent<eng::AudioSource>();
+    music->clip =
+        eng::AudioClip::fromSamples("tune", std::vector<float>(44100 * 30, 0.0f), 1, 44100);
+    music->play();
+    hud->otherAudioSources.push_back(music);
+    const size_t events = AnalyticsService::get().sentEvents().size();
+    eng::test::LogCapture log;
     hud->clickOnNextButton("No Such Room");
     frames(2);
+    EXPECT_EQ(log.count("'No Such Room'"), 1) << log.all();
     EXPECT_FALSE(hud->loadingScreen->activeSelf());
     EXPECT_FALSE(hud->isSceneLoadingStart);
+    EXPECT_EQ(AnalyticsService::get().sentEvents().size(), events) << "no leave or enter event";
+    EXPECT_TRUE(eng::Tween::isTweening(meter->transform())) << "the meters keep draining";
+    EXPECT_TRUE(music->isPlaying()) << "nothing is stopped";
+    AnalyticsService::get().resetForTests();
 }
 
 TEST_F(UiManagerNavigationTest, SceneEventsNameTheAnalyticsScene) {

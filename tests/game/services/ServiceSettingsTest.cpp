@@ -50,7 +50,23 @@ TEST(ServiceSettingsTest, ReadsKeyValueLinesAndSkipsWhatItCannotUse) {
         {"PrivacyPolicy=https://a.example/p\nPrivacyPolicy=https://b.example/p",
          {"https://b.example/p", "", "", ""},
          0},
-        {"just words\nPrivacypolicy=https://a.example/p\nMoreGames=m", {"", "m", "", ""}, 2},
+        {"just words\nPrivacypolicy=https://a.example/p\nMoreGames=https://a.example/m",
+         {"", "https://a.example/m", "", ""},
+         2},
+        // Only secure web addresses reach the browser, and nothing it would read as an option.
+        {"PrivacyPolicy=http://a.example/p", {"", "", "", ""}, 1},
+        {"PrivacyPolicy=-new-window https://a.example/p", {"", "", "", ""}, 1},
+        {"MoreGames=--profile=/tmp/x", {"", "", "", ""}, 1},
+        {"MoreGames=file:///etc/passwd", {"", "", "", ""}, 1},
+        {"MoreGames=javascript:alert(1)", {"", "", "", ""}, 1},
+        {"MoreGames=https://a.example/g\x1b[2J", {"", "", "", ""}, 1},
+        {"MoreGames=HTTPS://a.example/g", {"", "", "", ""}, 1},
+        {"StorePrefix=m", {"", "", "", ""}, 1},
+        {"PackageName=-com.a", {"", "", "", ""}, 1},
+        {"PackageName=com.a&rm", {"", "", "", ""}, 1},
+        {"PrivacyPolicy=https://a.example/p\nPrivacyPolicy=ftp://b.example/p",
+         {"https://a.example/p", "", "", ""},
+         1},
     };
     for (const Case& c : cases) {
         eng::test::LogCapture log;
@@ -78,6 +94,19 @@ TEST(ServiceSettingsTest, TheGameShipsEveryLinkAndTheEnvironmentOverridesThem) {
     ServiceSettings overridden = ServiceSettings::load(ServiceSettings::defaultPath());
     EXPECT_EQ(overridden.PrivacyPolicy, "") << "an empty variable empties the address";
     EXPECT_EQ(overridden.MoreGames, "https://other.example/games");
+}
+
+TEST(ServiceSettingsTest, TheEnvironmentCannotHandTheBrowserAnOptionOrAnotherScheme) {
+    const ServiceSettings shipped = ServiceSettings::load(ServiceSettings::defaultPath());
+    EnvironmentVariable privacy("VELVETMANE_PRIVACY_POLICY", "--remote-debugging-port=9222");
+    EnvironmentVariable more("VELVETMANE_MORE_GAMES", "http://plain.example/");
+    EnvironmentVariable package("VELVETMANE_PACKAGE_NAME", "com.a;b");
+    eng::test::LogCapture log;
+    const ServiceSettings s = ServiceSettings::load(ServiceSettings::defaultPath());
+    EXPECT_EQ(log.count("refuses"), 3) << log.all();
+    EXPECT_EQ(s.PrivacyPolicy, shipped.PrivacyPolicy) << "the file's address stays";
+    EXPECT_EQ(s.MoreGames, shipped.MoreGames);
+    EXPECT_EQ(s.PackageName, shipped.PackageName);
 }
 
 TEST(ServiceSettingsTest, AMissingFileLeavesTheLinksEmptyAndSaysSo) {

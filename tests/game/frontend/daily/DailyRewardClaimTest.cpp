@@ -1,5 +1,5 @@
 // Claiming the gift: the day's stars are paid once and fly into the counter, whatever happens
-// between the tap and the end of the show; a day left unclaimed is offered again.
+// between the tap and the end of the show; a day has one go, so a gift left unclaimed is gone.
 #include "engine/tween/Tween.h"
 #include "tests/game/frontend/daily/DailyRewardFixture.h"
 
@@ -21,8 +21,7 @@ TEST_F(DailyRewardClaimTest, ClaimingTwicePaysOnceAndTheStarsFlyIntoTheCounter) 
     const eng::Vec3 counterScale = hud->starsIcon->transform().localScale();
 
     tap(claimButton(3));
-    EXPECT_TRUE(claimed(3)) << "stored before anything is shown";
-    EXPECT_EQ(stars(), 20 + pay) << "and paid at once";
+    EXPECT_EQ(stars(), 20 + pay) << "paid at once, before anything is shown";
     EXPECT_FALSE(claimButton(3).activeInHierarchy());
     daily->claimReward();
     tap(gift(3));
@@ -45,21 +44,30 @@ TEST_F(DailyRewardClaimTest, ClaimingTwicePaysOnceAndTheStarsFlyIntoTheCounter) 
     EXPECT_EQ(stars(), 20 + pay);
 }
 
-TEST_F(DailyRewardClaimTest, AGiftLeftUnclaimedIsOfferedAgainTheSameDayAndPaidOnce) {
-    visit();
-    openTodaysEgg();  // the egg is open; the child leaves before claiming
-    seconds(1.0f);
-    hoursLater(3);
-    visit();
-    EXPECT_TRUE(iconShown()) << "the day is not over until its gift is claimed";
-    EXPECT_EQ(stars(), 0);
-
-    playToday();
-    EXPECT_EQ(stars(), daily->numberOfStarsToAdd[0]);
-    hoursLater(3);
-    visit();
-    EXPECT_FALSE(iconShown());
-    EXPECT_EQ(stars(), daily->numberOfStarsToAdd[0]);
+TEST_F(DailyRewardClaimTest, AnEggOpenedButNotClaimedIsNotPaidOnALaterVisit) {
+    for (bool eggOpened : {false, true}) {
+        SCOPED_TRACE(eggOpened ? "left after opening the egg" : "left after opening the dialog");
+        store.deleteAll();
+        allTutorialsDone();
+        now = kStart;
+        visit();
+        if (eggOpened)
+            openTodaysEgg();
+        else
+            openTodaysDialog();
+        seconds(1.0f);  // the child leaves before claiming
+        hoursLater(3);
+        visit();
+        EXPECT_FALSE(iconShown()) << "the day's one go was taken";
+        daily->openDailyRewardDailogue();
+        for (int i = 0; i <= kCrackFrames; ++i) daily->clickOnEgg();
+        seconds(2.1f);
+        daily->claimReward();
+        EXPECT_EQ(stars(), 0) << "even a forced second round pays nothing";
+        hoursLater(24);
+        visit();
+        EXPECT_TRUE(iconShown()) << "the next day has its own egg";
+    }
 }
 
 TEST_F(DailyRewardClaimTest, ARoomLeftDuringTheStarFlightHasPaidAndOffersNothingMore) {
@@ -85,7 +93,6 @@ TEST_F(DailyRewardClaimTest, NothingIsPaidBeforeTheGiftIsOut) {
     tap(egg(0));
     daily->claimReward();
     EXPECT_EQ(stars(), 0);
-    EXPECT_FALSE(claimed(0));
 }
 
 }  // namespace

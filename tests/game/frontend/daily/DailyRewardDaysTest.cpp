@@ -52,7 +52,7 @@ TEST_F(DailyRewardDaysTest, TheDayAndItsEggByHoursSinceTheStart) {
         now = kStart;
         visit();
         playToday();
-        ASSERT_TRUE(claimed(0));
+        ASSERT_EQ(stars(), daily->numberOfStarsToAdd[0]);
         hoursLater(c.hours);
         visit();
         EXPECT_EQ(daily->currentDay, c.day) << c.hours << " h";

@@ -75,10 +75,14 @@ class DailyRewardFixture : public eng::test::ModulesFixture {
     const eng::Sprite& bigEggSprite() const { return bigEgg().getComponent<eng::Image>()->sprite; }
 
     void tap(const eng::GameObject& object) { eng::test::tap(*engine, object); }
+    /// Taps the icon and waits for the row of eggs to pop in.
+    void openTodaysDialog() {
+        tap(icon());
+        seconds(0.7f);
+    }
     /// Taps the icon, today's egg in the row, then the big egg until the gift comes out.
     void openTodaysEgg() {
-        tap(icon());
-        seconds(0.7f);  // the dialog pops in
+        openTodaysDialog();
         tap(egg(daily->currentDay));
         for (int i = 0; i < kCrackFrames; ++i) tap(bigEgg());
     }
@@ -92,7 +96,6 @@ class DailyRewardFixture : public eng::test::ModulesFixture {
 
     int stars() const { return store.getInt(std::string(C::starsValuePreference)); }
     int flag(Literal prefix, int day) const { return store.getInt(C::dailyKey(prefix, day)); }
-    bool claimed(int day) const { return flag(GameConstants::dailyRewardClaimed, day) == 1; }
 
     eng::MemoryStore store;
     eng::Ref<UiManager> hud;
