@@ -5,22 +5,23 @@
 #include <string>
 
 #include "engine/anim/Animation.h"
-#include "engine/anim/ClipBuilder.h"
+#include "engine/anim/ClipParser.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/layout/Layout.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ScrollRect.h"
 #include "game/character/UnicornRig.h"
 #include "game/core/GameConstants.h"
 #include "game/framework/UiManager.h"
 #include "game/frontend/selection/CharacterSelection.h"
 #include "game/frontend/selection/CharacterSelectionManager.h"
-#include "game/kit/UiParts.h"
 #include "game/kit/HudBuilder.h"
 #include "game/kit/PersistentObjects.h"
+#include "game/kit/ScrollingRow.h"
+#include "game/kit/UiParts.h"
 
 namespace game {
 namespace {
@@ -30,19 +31,30 @@ using ui::child;
 namespace GC = GameConstants;
 using eng::GameObject;
 using eng::Image;
-using eng::Vec3;
+using eng::Layout;
 
-// Canvas units. The viewport is wider than the screen so the first visit's offset of the row
-// never shows its clipped edge.
-constexpr float kViewportWidth = 2400.0f, kViewportHeight = 1080.0f;
-constexpr float kSpacing = 420.0f;
-constexpr float kUnicornScale = 0.5f;
-constexpr float kFeetY = -400.0f;
-// The tap area over a unicorn, in the unicorn's own (unscaled) units, from its feet up.
-constexpr float kButtonWidth = kSpacing / kUnicornScale, kButtonHeight = 1000.0f;
-constexpr float kIntroFromX = 1400.0f, kIntroSeconds = 0.8f;
-// The first visit shows only the default unicorn and its two neighbours.
-constexpr int kNeighboursShownOnFirstVisit = 1;
+constexpr const char* kLayout = "art/rooms/selection/layout.toml";
+
+// Where the unicorns stand along the row and how big they are, from the layout.
+struct RowPlaces {
+    float spacing, scale, feetY, buttonHeight, viewWidth;
+    int neighboursOnFirstVisit;
+
+    static RowPlaces of(const Layout& layout) {
+        const eng::LayoutEntry* view = layout.find("Viewport");
+        return {layout.value("unicornSpacing"),
+                layout.value("unicornScale"),
+                layout.value("unicornFeetY"),
+                layout.value("selectButtonHeight"),
+                view && view->size ? view->size->x : 0.0f,
+                layout.integerValue("neighboursShownOnFirstVisit")};
+    }
+    float width() const { return spacing * float(kCharacterCount); }
+    // The content's x that puts unicorn n at the viewport's centre, kept inside the row.
+    float contentXShowing(int n) const {
+        return std::clamp(-spacing * (float(n) + 0.5f), viewWidth / 2 - width(), -viewWidth / 2);
+    }
+};
 
 Image* invisibleArea(GameObject& on, eng::Vec2 size) {
     Image* area = on.addComponent<Image>();
@@ -51,45 +63,25 @@ Image* invisibleArea(GameObject& on, eng::Vec2 size) {
     return area;
 }
 
-std::shared_ptr<const eng::AnimationClip> introClip() {
-    eng::ClipBuilder b("intro", kIntroSeconds);
-    b.track("", eng::TrackProperty::LocalPositionX)
-        .key(0.0f, kIntroFromX)
-        .key(kIntroSeconds, 0.0f, eng::KeyEase::Smooth);
-    return b.build();
-}
-
-// The content's x that puts unicorn n at the viewport's centre, kept inside the row.
-float contentXShowing(int n) {
-    const float width = kSpacing * float(kCharacterCount);
-    const float x = -kSpacing * (float(n) + 0.5f);
-    return std::clamp(x, kViewportWidth / 2 - width, -kViewportWidth / 2);
-}
-
-eng::ScrollRect* buildRow(eng::Transform& parent, eng::Transform*& content) {
-    GameObject* row = child("Unicorn Row", parent);
-    GameObject* viewport = child("Viewport", row->transform());
-    auto* mask = viewport->addComponent<eng::RectMask2D>();
-    mask->width = kViewportWidth;
-    mask->height = kViewportHeight;
-    invisibleArea(*viewport, {kViewportWidth, kViewportHeight});  // takes drags between unicorns
-    content = &child("Content", viewport->transform())->transform();
-    auto* scroll = row->addComponent<eng::ScrollRect>();
-    scroll->viewport = viewport;
-    scroll->content = &content->gameObject();
-    scroll->vertical = false;
-    scroll->contentBounds = {0.0f, -kViewportHeight / 2, kSpacing * float(kCharacterCount),
-                             kViewportHeight};
+eng::ScrollRect* buildRow(const eng::LayoutObjects& objects, const RowPlaces& places) {
+    GameObject* row = objects.object("Unicorn Row");
+    GameObject* viewport = objects.object("Viewport");
+    const float height = viewport->getComponent<Image>()->size.y;
+    eng::ScrollRect* scroll =
+        makeScrollingRow(*viewport, *objects.object("Content"),
+                         eng::Rect{0.0f, -height / 2, places.width(), height}, row)
+            .scroll;
     auto* intro = row->addComponent<eng::Animation>();
     intro->playAutomatically = false;
-    intro->setDefaultClip(introClip());
+    intro->setDefaultClip(eng::ClipParser::load("anim/selection/intro.clip"));
     return scroll;
 }
 
-void addUnicorn(CharacterSelectionManager& manager, eng::Transform& content, int n) {
+void addUnicorn(CharacterSelectionManager& manager, eng::Transform& content,
+                const RowPlaces& places, int n) {
     GameObject* place = child(("Unicorn " + std::to_string(n)).c_str(), content,
-                              {kSpacing * (float(n) + 0.5f), kFeetY, 0.0f});
-    place->transform().setLocalScale({kUnicornScale, kUnicornScale, 1.0f});
+                              {places.spacing * (float(n) + 0.5f), places.feetY, 0.0f});
+    place->transform().setLocalScale({places.scale, places.scale, 1.0f});
     UnicornRig rig = buildUnicorn(place->transform(), {}, "Character", n);
     rig.character->gameManager = &manager;
     manager.characters.push_back(rig.character);
@@ -105,12 +97,14 @@ void addUnicorn(CharacterSelectionManager& manager, eng::Transform& content, int
     manager.horn.push_back(rig.hornImage);
     manager.leftBGEye.push_back(rig.eyesBGImages[0]);
     manager.rightBGEye.push_back(rig.eyesBGImages[1]);
-    if (std::abs(n - GC::defaultCharacterNumber) > kNeighboursShownOnFirstVisit)
+    if (std::abs(n - GC::defaultCharacterNumber) > places.neighboursOnFirstVisit)
         manager.hideCharacters.push_back(place);
 
     // Over the unicorn, so a tap reaches the selection and never the unicorn's own reaction.
-    GameObject* button = child("Select Button", place->transform(), {0.0f, kButtonHeight / 2});
-    invisibleArea(*button, {kButtonWidth, kButtonHeight});
+    // As wide as the unicorn's share of the row, in its own (unscaled) units.
+    const float height = places.buttonHeight;
+    GameObject* button = child("Select Button", place->transform(), {0.0f, height / 2});
+    invisibleArea(*button, {places.spacing / places.scale, height});
     auto* selection = button->addComponent<CharacterSelection>();
     selection->characterSelectionManager = &manager;
     selection->characterNumber = n;
@@ -126,10 +120,9 @@ void buildCharacterSelectionScene(eng::Scene&) {
     ensurePersistentObjects();
     GameObject* room = GameObject::create("Room");
     room->addComponent<eng::Canvas>();
-    Image* background = child("Background", room->transform())->addComponent<Image>();
-    background->sprite = eng::Sprite::load("art/rooms/selection/background.svg");
-    background->setNativeSize();
-    background->raycastTarget = false;
+    const Layout layout = Layout::load(kLayout);
+    const eng::LayoutObjects objects = layout.build(room->transform());
+    const RowPlaces places = RowPlaces::of(layout);
 
     UiManager* hud = buildHud(room);
     // Choosing is the only way on from here: the room buttons and counters stay away.
@@ -141,15 +134,15 @@ void buildCharacterSelectionScene(eng::Scene&) {
     hud->gameManager = manager;
     fillCharacterSprites(*manager);
 
-    eng::Transform* content = nullptr;
-    manager->scrollToAnimation = buildRow(room->transform(), content);
-    for (int n = 0; n < kCharacterCount; ++n) addUnicorn(*manager, *content, n);
+    manager->scrollToAnimation = buildRow(objects, places);
+    eng::Transform& content = *objects.transform("Content");
+    for (int n = 0; n < kCharacterCount; ++n) addUnicorn(*manager, content, places, n);
     const int shown =
         CharacterSelectionManager::isFirstVisit()
             ? GC::defaultCharacterNumber
             : eng::PreferenceStore::current().getInt(std::string(GC::selectedCharacterNumberIS),
                                                      GC::defaultCharacterNumber);
-    content->setLocalPosition({contentXShowing(shown), 0.0f, 0.0f});
+    content.setLocalPosition({places.contentXShowing(shown), 0.0f, 0.0f});
 
     auto* music =
         child("Music", hub->transform())
