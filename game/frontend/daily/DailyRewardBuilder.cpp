@@ -91,9 +91,14 @@ eng::Button* bind(Image& art, void (DailyRewardHandler::*action)(), DailyRewardH
     return button;
 }
 
-eng::Animation* animate(GameObject& object, const char* clip, bool playsWhenShown) {
+std::shared_ptr<const eng::AnimationClip> dailyClip(const char* name) {
+    return eng::ClipParser::load(std::string("anim/daily/") + name + ".clip");
+}
+
+eng::Animation* animate(GameObject& object, std::shared_ptr<const eng::AnimationClip> clip,
+                        bool playsWhenShown) {
     auto* animation = object.addComponent<eng::Animation>();
-    animation->setDefaultClip(eng::ClipParser::load(std::string("anim/daily/") + clip + ".clip"));
+    animation->setDefaultClip(std::move(clip));
     animation->playAutomatically = playsWhenShown;
     return animation;
 }
@@ -101,7 +106,7 @@ eng::Animation* animate(GameObject& object, const char* clip, bool playsWhenShow
 void wireIcon(DailyRewardHandler& handler, const eng::LayoutObjects& objects) {
     Image* art = objects.image("Icon Art");
     bind(*art, &DailyRewardHandler::openDailyRewardDailogue, handler, objects.object("Daily Icon"));
-    handler.dailyRewardIconAnim = animate(art->gameObject(), "icon_attention", false);
+    handler.dailyRewardIconAnim = animate(art->gameObject(), dailyClip("icon_attention"), false);
 }
 
 // Under an egg of the row, the stars it pays: a star and the amount beside it.
@@ -124,6 +129,7 @@ void buildEggRow(DailyRewardHandler& handler, const Layout& layout,
     const Sprite nest = dailyArt(layout, "nest.svg");
     const Sprite sparkle = Sprite::load("art/effects/sparkle.svg");
     const auto& days = layout.kinds("day").rows;
+    const auto rock = dailyClip("egg_rock");
     for (size_t d = 0; d < days.size(); ++d) {
         const float x = (float(d) - float(days.size() - 1) / 2.0f) * layout.value("eggSpacing");
         picture("Nest", panel->transform(), {x, layout.value("nestY"), 0.0f}, nest,
@@ -139,7 +145,7 @@ void buildEggRow(DailyRewardHandler& handler, const Layout& layout,
                 ->gameObject()
                 .setActive(false);
         }
-        animate(egg->gameObject(), "egg_rock", false);
+        animate(egg->gameObject(), rock, false);
         handler.eggs.emplace_back(&egg->gameObject());
         addAmount(panel->transform(), x, days[d].integer("stars"), layout);
     }
@@ -192,7 +198,7 @@ eng::ParticleSystem* sparkles(GameObject& at, const Layout& layout) {
 void buildGiftDialog(DailyRewardHandler& handler, const Layout& layout,
                      const eng::LayoutObjects& objects) {
     GameObject* rays = objects.object("Rays");
-    animate(*rays, "rays_turn", true);
+    animate(*rays, dailyClip("rays_turn"), true);
     handler.rays = rays;
 
     GameObject* giftPos = objects.object("Gift Pos");
@@ -203,7 +209,7 @@ void buildGiftDialog(DailyRewardHandler& handler, const Layout& layout,
     Image* egg = objects.image("Big Egg");
     egg->sprite = handler.crackFramesOf(0)->front();
     bind(*egg, &DailyRewardHandler::clickOnEgg, handler);
-    animate(egg->gameObject(), "big_egg_appear", false);
+    animate(egg->gameObject(), dailyClip("big_egg_appear"), false);
     // The big egg's children are its two pieces of shell, which the handler drops to the floor.
     for (const LayoutRow& place : layout.kinds("shellPiece").rows) {
         Image* piece = picture("Shell Piece", egg->transform(), place.point("at"), Sprite{},

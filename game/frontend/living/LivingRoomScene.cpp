@@ -173,8 +173,7 @@ void wireCat(const RoomShell& shell) {
     clips->playAutomatically = false;
     for (const char* file : {"cat_eats", "cat_sits"}) {
         Clip clip = livingClip(file);
-        if (!clip) continue;
-        click->animationNames.push_back(clip->name());  // eating first, then sitting up
+        click->animationNames.push_back(clip ? clip->name() : file);  // eating, then sitting up
         clips->addClip(std::move(clip));
     }
     auto* events = cat.addComponent<eng::AnimationEvents>();
