@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioCache.h"
 #include "engine/input/EventSystem.h"
+#include "engine/platform/AssetRoot.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ToastView.h"
 #include "engine/prefs/EchoingStore.h"
@@ -40,6 +41,7 @@ bool Application::open(const std::string& gameName) {
         return false;
     }
     sdlOpen_ = true;
+    if (!findAssets()) return false;
 
     dataDir_ = options_.dataDir;
     if (dataDir_.empty()) {
@@ -97,6 +99,22 @@ bool Application::open(const std::string& gameName) {
         renderer_->textures().setDiskCacheDir(
             (std::filesystem::path(dataDir_) / "art-cache").string());
     ToastView::create();
+    return true;
+}
+
+bool Application::findAssets() {
+    AssetRoot::Search where = AssetRoot::forThisProgram(options_.assetsDir);
+    std::string assets = AssetRoot::locate(where);
+    if (assets.empty()) {
+        std::string looked;
+        for (const std::string& dir : AssetRoot::candidates(where)) looked += " '" + dir + "'";
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
+                     "no assets folder (looked in%s); set VELVETMANE_ASSETS or --assets",
+                     looked.c_str());
+        return false;
+    }
+    AssetRoot::set(assets);
+    SDL_Log("assets from '%s'", assets.c_str());
     return true;
 }
 

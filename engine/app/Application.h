@@ -46,6 +46,8 @@ class Application {
     void finish();
 
   private:
+    /// Sets the asset root from the flag or the places beside the program; false when none exists.
+    bool findAssets();
     void handleEvent(const SDL_Event& e);
     void pause(bool paused);
     /// One frame of dt seconds, with the replay's input for it.

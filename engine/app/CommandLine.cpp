@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 namespace eng {
 namespace {
@@ -31,7 +32,8 @@ bool parseWindowSize(const std::string& text, int& w, int& h) {
 
 std::string usageLine(const std::string& program) {
     return "usage: " + program +
-           " [--data-dir DIR] [--headless] [--scene NAME] [--seconds S] [--screenshot FILE]"
+           " [--data-dir DIR] [--assets DIR] [--headless] [--scene NAME] [--seconds S] "
+           "[--screenshot FILE]"
            " [--seed N] [--offline] [--window WxH] [--replay FILE] [--echo-stores]";
 }
 
@@ -45,9 +47,9 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
     };
     for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i];
-        bool takesValue = flag == "--data-dir" || flag == "--scene" || flag == "--seconds" ||
-                          flag == "--screenshot" || flag == "--seed" || flag == "--window" ||
-                          flag == "--replay";
+        bool takesValue = flag == "--data-dir" || flag == "--assets" || flag == "--scene" ||
+                          flag == "--seconds" || flag == "--screenshot" || flag == "--seed" ||
+                          flag == "--window" || flag == "--replay";
         std::string value;
         if (takesValue) {
             if (i + 1 >= argc) return fail(flag + " needs a value");
@@ -64,6 +66,11 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
         } else if (flag == "--data-dir") {
             if (value.empty()) return fail("--data-dir needs a folder");
             o.dataDir = value;
+        } else if (flag == "--assets") {
+            std::error_code ignored;
+            if (!std::filesystem::is_directory(value, ignored))
+                return fail("--assets names no folder: '" + value + "'");
+            o.assetsDir = value;
         } else if (flag == "--scene") {
             if (value.empty()) return fail("--scene needs a scene name");
             o.scene = value;

@@ -8,6 +8,7 @@ namespace eng {
 
 struct LaunchOptions {
     std::string dataDir;            // empty: the platform's user data folder
+    std::string assetsDir;          // empty: found beside the program (AssetRoot)
     bool headless = false;          // no window, no audio device
     std::string scene;              // load name of the first scene; empty: the game's first scene
     std::optional<double> seconds;  // quit after this much game time

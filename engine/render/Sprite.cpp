@@ -6,13 +6,10 @@
 #include <set>
 #include <unordered_map>
 
+#include "engine/platform/AssetRoot.h"
+
 namespace eng {
 namespace {
-
-std::string& rootPath() {
-    static std::string root = VM_SOURCE_DIR "/assets";
-    return root;
-}
 
 std::string readWholeFile(const std::string& file, bool& ok) {
     ok = false;
@@ -49,11 +46,8 @@ bool readSize(const std::string& svg, Vec2& size) {
 
 }  // namespace
 
-void Sprite::setAssetRoot(std::string root) {
-    rootPath() = std::move(root);
-}
 const std::string& Sprite::assetRoot() {
-    return rootPath();
+    return AssetRoot::path();
 }
 
 const std::string& Sprite::path() const {
@@ -77,7 +71,7 @@ Sprite Sprite::load(const std::string& path, const ColorTokens& tokens) {
     asset->key = key;
     asset->nativeSize = {100.0f, 100.0f};
     bool ok = false;
-    std::string text = readWholeFile(rootPath() + "/" + path, ok);
+    std::string text = readWholeFile(AssetRoot::path() + "/" + path, ok);
     Vec2 size;
     if (ok && readSize(text, size)) {
         asset->nativeSize = size;

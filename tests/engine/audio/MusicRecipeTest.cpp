@@ -6,6 +6,7 @@
 #include "AudioTestSupport.h"
 #include "engine/audio/FileBytes.h"
 #include "engine/audio/MusicRecipe.h"
+#include "engine/platform/AssetRoot.h"
 
 namespace eng::test {
 
@@ -39,7 +40,7 @@ TEST(MusicRecipeTest, ChordNamesGiveTheirNotes) {
 TEST(MusicRecipeTest, TheGamesTunesAreQuietSeamlessLoopsOfWholeBars) {
     std::set<std::string> names;
     for (const auto& entry :
-         std::filesystem::directory_iterator(AudioClip::assetRoot() + "/audio/music")) {
+         std::filesystem::directory_iterator(AssetRoot::path() + "/audio/music")) {
         std::string name = entry.path().stem().string(), text;
         SCOPED_TRACE(name);
         ASSERT_TRUE(readFileBytes(entry.path().string(), text));

@@ -7,6 +7,7 @@
 #include "AudioTestSupport.h"
 #include "engine/audio/FileBytes.h"
 #include "engine/audio/SoundRecipe.h"
+#include "engine/platform/AssetRoot.h"
 
 namespace eng::test {
 
@@ -92,7 +93,7 @@ TEST(SoundRecipeTest, RepeatsStepAndFade) {
 }
 
 TEST(SoundRecipeTest, TheGamesSoundsAreShortSoftAndEvenlyLoud) {
-    const std::string folder = AudioClip::assetRoot() + "/audio/sfx";
+    const std::string folder = AssetRoot::path() + "/audio/sfx";
     std::map<std::string, AudioClip> sounds;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() != ".sfx") continue;
