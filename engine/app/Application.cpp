@@ -8,6 +8,7 @@
 #include "engine/audio/AudioCache.h"
 #include "engine/input/EventSystem.h"
 #include "engine/platform/AssetRoot.h"
+#include "engine/platform/CacheFolder.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ToastView.h"
 #include "engine/prefs/EchoingStore.h"
@@ -88,16 +89,7 @@ bool Application::open(const std::string& gameName) {
         return false;
     }
     renderer_ = engine_->addSubsystem(std::move(renderer));
-    if (!dataDir_.empty()) {
-        std::error_code ignored;
-        std::filesystem::path sounds = std::filesystem::path(dataDir_) / "sound-cache";
-        if (std::filesystem::create_directories(sounds, ignored) ||
-            std::filesystem::is_directory(sounds))
-            AudioCache::setDir(sounds.string());
-    }
-    if (!dataDir_.empty())
-        renderer_->textures().setDiskCacheDir(
-            (std::filesystem::path(dataDir_) / "art-cache").string());
+    openCaches(gameName);
     ToastView::create();
     return true;
 }
@@ -116,6 +108,32 @@ bool Application::findAssets() {
     AssetRoot::set(assets);
     SDL_Log("assets from '%s'", assets.c_str());
     return true;
+}
+
+void Application::openCaches(const std::string& gameName) {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    // Earlier builds kept the caches beside the saved progress; they are not progress.
+    if (!dataDir_.empty())
+        for (const char* old : {"art-cache", "sound-cache"})
+            fs::remove_all(fs::path(dataDir_) / old, ignored);
+    std::string root = options_.dataDir.empty() ? CacheFolder::forUser(gameName)
+                                                : (fs::path(options_.dataDir) / "cache").string();
+    if (root.empty()) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
+                    "no cache folder: art and sounds are made again on every run");
+        return;
+    }
+    CacheFolder::prune(root);
+    fs::path sounds = fs::path(root) / "sounds";
+    if (fs::create_directories(sounds, ignored) || fs::is_directory(sounds, ignored))
+        AudioCache::setDir(sounds.string());
+    else
+        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO,
+                    "cannot make the sound cache folder '%s'; sounds are "
+                    "made again on every run",
+                    sounds.string().c_str());
+    renderer_->textures().setDiskCacheDir((fs::path(root) / "art").string());
 }
 
 void Application::pause(bool paused) {

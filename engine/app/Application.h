@@ -48,6 +48,9 @@ class Application {
   private:
     /// Sets the asset root from the flag or the places beside the program; false when none exists.
     bool findAssets();
+    /// Points the art and sound caches at the user's cache folder (DIR/cache with --data-dir),
+    /// pruned to its cap.
+    void openCaches(const std::string& gameName);
     void handleEvent(const SDL_Event& e);
     void pause(bool paused);
     /// One frame of dt seconds, with the replay's input for it.

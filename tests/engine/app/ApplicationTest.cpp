@@ -84,4 +84,21 @@ TEST_F(ApplicationTest, RunsItsSecondsAndQuitsOnRequest) {
     EXPECT_EQ(second.run("No Such Scene"), 2);
 }
 
+TEST_F(ApplicationTest, CachesLiveInTheDataFoldersCacheNotBesideTheProgress) {
+    std::filesystem::create_directories(dir / "art-cache");  // where earlier builds kept them
+    {
+        Application app(headless(0.5));
+        ASSERT_TRUE(app.open("VelvetmaneTest"));
+        game::registerScenes(app.engine().scenes());
+        EXPECT_EQ(app.run(sampler::kSceneName), 0);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "art-cache"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "cache" / "art"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "cache" / "sounds"));
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "cache" || name.rfind("prefs.sqlite", 0) == 0) << name;
+    }
+}
+
 }  // namespace eng::test
