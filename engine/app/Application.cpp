@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -35,6 +36,10 @@ Application::~Application() {
 }
 
 bool Application::open(const std::string& gameName) {
+    // SDL drops every category but the application's below critical: a renderer or audio
+    // fault would pass in silence.
+    SDL_LogSetAllPriority(SDL_LOG_PRIORITY_WARN);
+    SDL_LogSetPriority(SDL_LOG_CATEGORY_APPLICATION, SDL_LOG_PRIORITY_INFO);
     if (options_.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     Uint32 flags = SDL_INIT_TIMER | SDL_INIT_EVENTS | (options_.headless ? 0 : SDL_INIT_VIDEO);
     if (SDL_Init(flags) != 0) {
@@ -88,6 +93,7 @@ bool Application::open(const std::string& gameName) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "no renderer: %s", SDL_GetError());
         return false;
     }
+    if (window_) fitWindowTo(*renderer);
     renderer_ = engine_->addSubsystem(std::move(renderer));
     openCaches(gameName);
     ToastView::create();
@@ -108,6 +114,20 @@ bool Application::findAssets() {
     AssetRoot::set(assets);
     SDL_Log("assets from '%s'", assets.c_str());
     return true;
+}
+
+void Application::fitWindowTo(Renderer& renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer.sdl(), &info) != 0) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    int fitW = info.max_texture_width > 0 ? std::min(w, info.max_texture_width) : w;
+    int fitH = info.max_texture_height > 0 ? std::min(h, info.max_texture_height) : h;
+    if (fitW == w && fitH == h) return;
+    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
+                "the %s renderer holds at most %dx%d; the window shrinks from %dx%d", info.name,
+                info.max_texture_width, info.max_texture_height, w, h);
+    SDL_SetWindowSize(window_, fitW, fitH);
 }
 
 void Application::openCaches(const std::string& gameName) {
@@ -184,8 +204,7 @@ int Application::run(const std::string& firstScene) {
     if (!begin(firstScene)) return 2;
     while (step()) {
     }
-    finish();
-    return 0;
+    return finish() ? 0 : 1;
 }
 
 bool Application::begin(const std::string& firstScene) {
@@ -244,16 +263,16 @@ void Application::tickOnce(float dt) {
     engine_->tick(dt);
 }
 
-void Application::finish() {
+bool Application::finish() {
     engine_->applicationQuit();
-    if (!options_.screenshotPath.empty()) {
-        if (options_.headless) {
-            Camera::main().setScreenSize(kHeadlessWidth, kHeadlessHeight);
-            renderer_->renderFrame();
-        }
-        if (renderer_->saveScreenshot(options_.screenshotPath))
-            SDL_Log("screenshot saved to %s", options_.screenshotPath.c_str());
+    if (options_.screenshotPath.empty()) return true;
+    if (options_.headless) {
+        Camera::main().setScreenSize(kHeadlessWidth, kHeadlessHeight);
+        renderer_->renderFrame();
     }
+    if (!renderer_->saveScreenshot(options_.screenshotPath)) return false;  // the renderer says why
+    SDL_Log("screenshot saved to %s", options_.screenshotPath.c_str());
+    return true;
 }
 
 }  // namespace eng

@@ -1,5 +1,8 @@
 #include "engine/app/CommandLine.h"
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -24,8 +27,17 @@ bool parseInteger(const std::string& text, T& out) {
 bool parseWindowSize(const std::string& text, int& w, int& h) {
     size_t x = text.find('x');
     if (x == std::string::npos) return false;
-    return parseInteger(text.substr(0, x), w) && parseInteger(text.substr(x + 1), h) && w >= 320 &&
-           h >= 240 && w <= 16384 && h <= 16384;
+    if (!parseInteger(text.substr(0, x), w) || !parseInteger(text.substr(x + 1), h) || w < 320 ||
+        h < 240)
+        return false;
+    if (w > kLargestWindowSide || h > kLargestWindowSide) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
+                    "a %dx%d window is larger than a renderer can hold; opening %dx%d", w, h,
+                    std::min(w, kLargestWindowSide), std::min(h, kLargestWindowSide));
+        w = std::min(w, kLargestWindowSide);
+        h = std::min(h, kLargestWindowSide);
+    }
+    return true;
 }
 
 }  // namespace
@@ -64,7 +76,11 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
         } else if (flag == "--offline") {
             o.offline = true;
         } else if (flag == "--data-dir") {
+            std::error_code ignored;
             if (value.empty()) return fail("--data-dir needs a folder");
+            if (std::filesystem::exists(value, ignored) &&
+                !std::filesystem::is_directory(value, ignored))
+                return fail("--data-dir names a file, not a folder: '" + value + "'");
             o.dataDir = value;
         } else if (flag == "--assets") {
             std::error_code ignored;

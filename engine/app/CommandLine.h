@@ -6,6 +6,9 @@
 
 namespace eng {
 
+/// The widest or tallest window a renderer is sure to hold, in pixels; --window is capped to it.
+inline constexpr int kLargestWindowSide = 8192;
+
 struct LaunchOptions {
     std::string dataDir;            // empty: the platform's user data folder
     std::string assetsDir;          // empty: found beside the program (AssetRoot)
