@@ -11,16 +11,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Known only to this file: where the build tree is, so that its own programs can run from it.
-#ifndef VM_BUILD_DIR
-#define VM_BUILD_DIR ""
-#endif
-#ifndef VM_SOURCE_ASSETS
-#define VM_SOURCE_ASSETS ""
-#endif
-#ifndef VM_GENERATED_DIR
-#define VM_GENERATED_DIR ""
-#endif
+// VM_BUILD_DIR, VM_SOURCE_ASSETS and VM_GENERATED_DIR are given to this file alone by the build:
+// only the build tree's own programs read the source tree.
 
 struct Roots {
     std::optional<std::string> assets;
