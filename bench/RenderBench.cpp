@@ -10,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/AssetRoot.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
@@ -33,7 +34,7 @@ struct Stage {
     std::vector<RawQuad> raw;
 
     Stage() {
-        Sprite::setAssetRoot(VM_SOURCE_DIR "/tests/data");
+        AssetRoot::set(VM_SOURCE_DIR "/tests/data");
         engine->scenes().registerScene("Bench", [](Scene&) {});
         engine->scenes().loadScene("Bench");
         engine->scenes().endOfFrame();

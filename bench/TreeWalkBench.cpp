@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "engine/platform/AssetRoot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -75,7 +76,7 @@ void BM_RoomFrame(benchmark::State& state) {
 // A long row of pictures, 16 of them inside the 1920 x 1080 view whatever the length.
 void BM_DrawMostlyOffScreen(benchmark::State& state) {
     int total = int(state.range(0));
-    Sprite::setAssetRoot(VM_SOURCE_DIR "/tests/data");
+    AssetRoot::set(VM_SOURCE_DIR "/tests/data");
     Engine engine;
     Renderer* renderer = engine.addSubsystem(std::make_unique<Renderer>());
     engine.scenes().registerScene("Row", [=](Scene&) {

@@ -1,12 +1,13 @@
 # The spoken clips: the letter names "A" to "Z" and the unicorn's few happy words, spoken at build
 # time by espeak-ng and tidied by tools/voices/VoicePolish.cpp into
 # <build>/generated/audio/voices/<name>.wav, where AudioClip::load("audio/voices/<name>.wav")
-# finds them. Without espeak-ng the build warns and makes none; the game then plays silence for
+# finds them (in an installed game they sit in the asset folder's audio/voices). Without espeak-ng the build warns and makes none; the game then plays silence for
 # them. Include after the vm_engine and vm_game targets exist.
 
 set(VM_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 set(VM_VOICES_DIR ${VM_GENERATED_DIR}/audio/voices)
-target_compile_definitions(vm_engine PUBLIC VM_GENERATED_DIR="${VM_GENERATED_DIR}")
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/engine/platform/AssetRoot.cpp APPEND PROPERTY
+             COMPILE_DEFINITIONS VM_GENERATED_DIR="${VM_GENERATED_DIR}")
 
 find_program(VM_ESPEAK_NG espeak-ng)
 if(NOT VM_ESPEAK_NG)
@@ -48,5 +49,6 @@ else()
   vm_speak(giggle "hee hee hee!" -v en-us+f5 -p 99 -s 230)
 
   add_custom_target(voices DEPENDS ${VM_VOICE_FILES})
+  install(FILES ${VM_VOICE_FILES} DESTINATION share/velvetmane/assets/audio/voices)
 endif()
 add_dependencies(vm_game voices)

@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -7,6 +8,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioCache.h"
 #include "engine/input/EventSystem.h"
+#include "engine/platform/AssetRoot.h"
+#include "engine/platform/CacheFolder.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ToastView.h"
 #include "engine/prefs/EchoingStore.h"
@@ -33,6 +36,10 @@ Application::~Application() {
 }
 
 bool Application::open(const std::string& gameName) {
+    // SDL drops every category but the application's below critical: a renderer or audio
+    // fault would pass in silence.
+    SDL_LogSetAllPriority(SDL_LOG_PRIORITY_WARN);
+    SDL_LogSetPriority(SDL_LOG_CATEGORY_APPLICATION, SDL_LOG_PRIORITY_INFO);
     if (options_.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     Uint32 flags = SDL_INIT_TIMER | SDL_INIT_EVENTS | (options_.headless ? 0 : SDL_INIT_VIDEO);
     if (SDL_Init(flags) != 0) {
@@ -40,6 +47,7 @@ bool Application::open(const std::string& gameName) {
         return false;
     }
     sdlOpen_ = true;
+    if (!findAssets()) return false;
 
     dataDir_ = options_.dataDir;
     if (dataDir_.empty()) {
@@ -86,19 +94,67 @@ bool Application::open(const std::string& gameName) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "no renderer: %s", SDL_GetError());
         return false;
     }
+    if (window_) fitWindowTo(*renderer);
     renderer_ = engine_->addSubsystem(std::move(renderer));
-    if (!dataDir_.empty()) {
-        std::error_code ignored;
-        std::filesystem::path sounds = std::filesystem::path(dataDir_) / "sound-cache";
-        if (std::filesystem::create_directories(sounds, ignored) ||
-            std::filesystem::is_directory(sounds))
-            AudioCache::setDir(sounds.string());
-    }
-    if (!dataDir_.empty())
-        renderer_->textures().setDiskCacheDir(
-            (std::filesystem::path(dataDir_) / "art-cache").string());
+    openCaches(gameName);
     ToastView::create();
     return true;
+}
+
+bool Application::findAssets() {
+    AssetRoot::Search where = AssetRoot::forThisProgram(options_.assetsDir);
+    std::string assets = AssetRoot::locate(where);
+    if (assets.empty()) {
+        std::string looked;
+        for (const std::string& dir : AssetRoot::candidates(where)) looked += " '" + dir + "'";
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
+                     "no assets folder (looked in%s); set VELVETMANE_ASSETS or --assets",
+                     looked.c_str());
+        return false;
+    }
+    AssetRoot::set(assets);
+    SDL_Log("assets from '%s'", assets.c_str());
+    return true;
+}
+
+void Application::fitWindowTo(Renderer& renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer.sdl(), &info) != 0) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    int fitW = info.max_texture_width > 0 ? std::min(w, info.max_texture_width) : w;
+    int fitH = info.max_texture_height > 0 ? std::min(h, info.max_texture_height) : h;
+    if (fitW == w && fitH == h) return;
+    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
+                "the %s renderer holds at most %dx%d; the window shrinks from %dx%d", info.name,
+                info.max_texture_width, info.max_texture_height, w, h);
+    SDL_SetWindowSize(window_, fitW, fitH);
+}
+
+void Application::openCaches(const std::string& gameName) {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    // Earlier builds kept the caches beside the saved progress; they are not progress.
+    if (!dataDir_.empty())
+        for (const char* old : {"art-cache", "sound-cache"})
+            fs::remove_all(fs::path(dataDir_) / old, ignored);
+    std::string root = options_.dataDir.empty() ? CacheFolder::forUser(gameName)
+                                                : (fs::path(options_.dataDir) / "cache").string();
+    if (root.empty()) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
+                    "no cache folder: art and sounds are made again on every run");
+        return;
+    }
+    CacheFolder::prune(root);
+    fs::path sounds = fs::path(root) / "sounds";
+    if (fs::create_directories(sounds, ignored) || fs::is_directory(sounds, ignored))
+        AudioCache::setDir(sounds.string());
+    else
+        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO,
+                    "cannot make the sound cache folder '%s'; sounds are "
+                    "made again on every run",
+                    sounds.string().c_str());
+    renderer_->textures().setDiskCacheDir((fs::path(root) / "art").string());
 }
 
 void Application::pause(bool paused) {
@@ -149,8 +205,7 @@ int Application::run(const std::string& firstScene) {
     if (!begin(firstScene)) return 2;
     while (step()) {
     }
-    finish();
-    return 0;
+    return finish() ? 0 : 1;
 }
 
 bool Application::begin(const std::string& firstScene) {
@@ -210,16 +265,16 @@ void Application::tickOnce(float dt) {
     prefs_->savePending();
 }
 
-void Application::finish() {
+bool Application::finish() {
     engine_->applicationQuit();
-    if (!options_.screenshotPath.empty()) {
-        if (options_.headless) {
-            Camera::main().setScreenSize(kHeadlessWidth, kHeadlessHeight);
-            renderer_->renderFrame();
-        }
-        if (renderer_->saveScreenshot(options_.screenshotPath))
-            SDL_Log("screenshot saved to %s", options_.screenshotPath.c_str());
+    if (options_.screenshotPath.empty()) return true;
+    if (options_.headless) {
+        Camera::main().setScreenSize(kHeadlessWidth, kHeadlessHeight);
+        renderer_->renderFrame();
     }
+    if (!renderer_->saveScreenshot(options_.screenshotPath)) return false;  // the renderer says why
+    SDL_Log("screenshot saved to %s", options_.screenshotPath.c_str());
+    return true;
 }
 
 }  // namespace eng

@@ -35,17 +35,24 @@ class Application {
     const std::string& dataDir() const { return dataDir_; }
 
     /// Loads the first scene and runs until the player quits or the run's seconds are over.
-    /// Returns the process exit status.
+    /// Returns the process exit status: 0, 1 when the screenshot cannot be saved, 2 for no scene.
     int run(const std::string& firstScene);
 
     /// The loop in pieces, for tools that drive it: begin loads the first scene (false when it
     /// does not exist); each step runs one frame (false once the run is over); finish tells the
-    /// game it quits and saves the screenshot.
+    /// game it quits and saves the screenshot (false, after a log line, when it cannot).
     bool begin(const std::string& firstScene);
     bool step();
-    void finish();
+    bool finish();
 
   private:
+    /// Sets the asset root from the flag or the places beside the program; false when none exists.
+    bool findAssets();
+    /// Points the art and sound caches at the user's cache folder (DIR/cache with --data-dir),
+    /// pruned to its cap.
+    void openCaches(const std::string& gameName);
+    /// Shrinks the window to what the renderer's textures can hold, with a log line.
+    void fitWindowTo(Renderer& renderer);
     void handleEvent(const SDL_Event& e);
     void pause(bool paused);
     /// One frame of dt seconds, with the replay's input for it.

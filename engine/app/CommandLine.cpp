@@ -1,9 +1,13 @@
 #include "engine/app/CommandLine.h"
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 namespace eng {
 namespace {
@@ -23,15 +27,25 @@ bool parseInteger(const std::string& text, T& out) {
 bool parseWindowSize(const std::string& text, int& w, int& h) {
     size_t x = text.find('x');
     if (x == std::string::npos) return false;
-    return parseInteger(text.substr(0, x), w) && parseInteger(text.substr(x + 1), h) && w >= 320 &&
-           h >= 240 && w <= 16384 && h <= 16384;
+    if (!parseInteger(text.substr(0, x), w) || !parseInteger(text.substr(x + 1), h) || w < 320 ||
+        h < 240)
+        return false;
+    if (w > kLargestWindowSide || h > kLargestWindowSide) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
+                    "a %dx%d window is larger than a renderer can hold; opening %dx%d", w, h,
+                    std::min(w, kLargestWindowSide), std::min(h, kLargestWindowSide));
+        w = std::min(w, kLargestWindowSide);
+        h = std::min(h, kLargestWindowSide);
+    }
+    return true;
 }
 
 }  // namespace
 
 std::string usageLine(const std::string& program) {
     return "usage: " + program +
-           " [--data-dir DIR] [--headless] [--scene NAME] [--seconds S] [--screenshot FILE]"
+           " [--data-dir DIR] [--assets DIR] [--headless] [--scene NAME] [--seconds S] "
+           "[--screenshot FILE]"
            " [--seed N] [--offline] [--window WxH] [--replay FILE] [--echo-stores]";
 }
 
@@ -45,9 +59,9 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
     };
     for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i];
-        bool takesValue = flag == "--data-dir" || flag == "--scene" || flag == "--seconds" ||
-                          flag == "--screenshot" || flag == "--seed" || flag == "--window" ||
-                          flag == "--replay";
+        bool takesValue = flag == "--data-dir" || flag == "--assets" || flag == "--scene" ||
+                          flag == "--seconds" || flag == "--screenshot" || flag == "--seed" ||
+                          flag == "--window" || flag == "--replay";
         std::string value;
         if (takesValue) {
             if (i + 1 >= argc) return fail(flag + " needs a value");
@@ -62,8 +76,17 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
         } else if (flag == "--offline") {
             o.offline = true;
         } else if (flag == "--data-dir") {
+            std::error_code ignored;
             if (value.empty()) return fail("--data-dir needs a folder");
+            if (std::filesystem::exists(value, ignored) &&
+                !std::filesystem::is_directory(value, ignored))
+                return fail("--data-dir names a file, not a folder: '" + value + "'");
             o.dataDir = value;
+        } else if (flag == "--assets") {
+            std::error_code ignored;
+            if (!std::filesystem::is_directory(value, ignored))
+                return fail("--assets names no folder: '" + value + "'");
+            o.assetsDir = value;
         } else if (flag == "--scene") {
             if (value.empty()) return fail("--scene needs a scene name");
             o.scene = value;

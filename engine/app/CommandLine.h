@@ -6,8 +6,12 @@
 
 namespace eng {
 
+/// The widest or tallest window a renderer is sure to hold, in pixels; --window is capped to it.
+inline constexpr int kLargestWindowSide = 8192;
+
 struct LaunchOptions {
     std::string dataDir;            // empty: the platform's user data folder
+    std::string assetsDir;          // empty: found beside the program (AssetRoot)
     bool headless = false;          // no window, no audio device
     std::string scene;              // load name of the first scene; empty: the game's first scene
     std::optional<double> seconds;  // quit after this much game time

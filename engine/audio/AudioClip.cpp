@@ -11,23 +11,10 @@
 #include "engine/audio/SoundRecipe.h"
 #include "engine/audio/Synth.h"
 #include "engine/audio/WavFile.h"
+#include "engine/platform/AssetRoot.h"
 
 namespace eng {
 namespace {
-
-std::string& assetRootPath() {
-    static std::string root = VM_SOURCE_DIR "/assets";
-    return root;
-}
-
-std::string& generatedRootPath() {
-#ifdef VM_GENERATED_DIR
-    static std::string root = VM_GENERATED_DIR;
-#else
-    static std::string root;
-#endif
-    return root;
-}
 
 bool isAbsolute(const std::string& path) {
     return (!path.empty() && (path[0] == '/' || path[0] == '\\')) ||
@@ -72,10 +59,10 @@ AudioClip loadUncached(const std::string& path) {
     if (isAbsolute(path)) {
         found = readFileBytes(file, bytes);
     } else {
-        file = assetRootPath() + "/" + path;
+        file = AssetRoot::path() + "/" + path;
         found = readFileBytes(file, bytes);
-        if (!found && !generatedRootPath().empty()) {
-            std::string generated = generatedRootPath() + "/" + path;
+        if (!found && !AssetRoot::generatedPath().empty()) {
+            std::string generated = AssetRoot::generatedPath() + "/" + path;
             if ((found = readFileBytes(generated, bytes))) file = generated;
         }
     }
@@ -166,19 +153,6 @@ AudioClip AudioClip::fromRaw(std::string name, const void* data, size_t bytes,
     clip->samples.resize(std::min(clip->samples.size(), outFrames * kChannels));
     SDL_FreeAudioStream(stream);
     return AudioClip(std::move(clip));
-}
-
-void AudioClip::setAssetRoot(std::string root) {
-    assetRootPath() = std::move(root);
-}
-const std::string& AudioClip::assetRoot() {
-    return assetRootPath();
-}
-void AudioClip::setGeneratedRoot(std::string root) {
-    generatedRootPath() = std::move(root);
-}
-const std::string& AudioClip::generatedRoot() {
-    return generatedRootPath();
 }
 
 const std::string& AudioClip::name() const {

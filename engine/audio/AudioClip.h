@@ -24,11 +24,11 @@ class AudioClip {
 
     AudioClip() = default;
 
-    /// A clip by path: relative paths look in the asset root, then in the generated-asset root
-    /// (voices built at build time); absolute paths are used as they are. ".sfx" and ".music"
-    /// are recipes, synthesised on first use; other files are decoded (WAV always, OGG and the
-    /// rest through the open sound device). Each path loads once per run; a missing or damaged
-    /// file logs its path once and gives an empty clip.
+    /// A clip by path: relative paths look in the asset root, then in the folder of files made
+    /// at build time when a build-tree run has one (AssetRoot); absolute paths are used as they
+    /// are. ".sfx" and ".music" are recipes, synthesised on first use; other files are decoded (WAV
+    /// always, OGG and the rest through the open sound device). Each path loads once per run; a
+    /// missing or damaged file logs its path once and gives an empty clip.
     static AudioClip load(const std::string& path);
     /// A clip of float samples (-1..1, interleaved, 1 or 2 channels, any rate) times gain,
     /// converted.
@@ -38,13 +38,6 @@ class AudioClip {
     /// cannot convert them.
     static AudioClip fromRaw(std::string name, const void* data, size_t bytes,
                              SDL_AudioFormat format, int channels, int sampleRate);
-
-    /// Where load looks first (the game's assets folder).
-    static void setAssetRoot(std::string root);
-    static const std::string& assetRoot();
-    /// Where load looks second (files made at build time, such as the letter voices).
-    static void setGeneratedRoot(std::string root);
-    static const std::string& generatedRoot();
 
     bool isEmpty() const { return !data_ || data_->samples.empty(); }
     explicit operator bool() const { return !isEmpty(); }

@@ -38,10 +38,8 @@ std::pair<std::string, double> splitBeats(RecipeReader& r, const std::string& to
                                           double fallback) {
     auto colon = token.find(':');
     if (colon == std::string::npos) return {token, fallback};
-    std::string beats = token.substr(colon + 1);
-    char* end = nullptr;
-    double value = std::strtod(beats.c_str(), &end);
-    if (beats.empty() || *end != '\0' || value < 0.125 || value > 64.0)
+    double value = 0.0;
+    if (!RecipeReader::toNumber(token.substr(colon + 1), value) || value < 0.125 || value > 64.0)
         r.fail("beats in '" + token + "' should be a number from 0.125 to 64");
     return {token.substr(0, colon), value};
 }

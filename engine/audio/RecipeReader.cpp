@@ -4,20 +4,18 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "engine/audio/Pitch.h"
 
 namespace eng {
-namespace {
 
-bool toNumber(const std::string& word, double& out) {
+bool RecipeReader::toNumber(const std::string& word, double& out) {
     const char* end = word.data() + word.size();
     auto [ptr, ec] = std::from_chars(word.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    return ec == std::errc() && ptr == end && std::isfinite(out);
 }
-
-}  // namespace
 
 RecipeReader::RecipeReader(const std::string& text, std::string source)
     : source_(std::move(source)) {
@@ -64,7 +62,7 @@ double RecipeReader::number(const char* what, double lo, double hi) {
     std::string w = word(what);
     double value = 0.0;
     if (!toNumber(w, value)) fail(std::string(what) + " should be a number, not '" + w + "'");
-    if (value < lo || value > hi) {
+    if (!(value >= lo && value <= hi)) {
         std::ostringstream msg;
         msg << what << " " << w << " is outside " << lo << " .. " << hi;
         fail(msg.str());

@@ -16,6 +16,9 @@ class RecipeReader {
         using std::runtime_error::runtime_error;
     };
 
+    /// Reads a whole word as a finite number ("nan" and "inf" are not numbers of a recipe).
+    static bool toNumber(const std::string& word, double& out);
+
     /// source names the recipe in messages, e.g. "audio/sfx/pop.sfx".
     RecipeReader(const std::string& text, std::string source);
 

@@ -7,14 +7,10 @@
 #include <unordered_map>
 
 #include "engine/audio/FileBytes.h"
+#include "engine/platform/AssetRoot.h"
 
 namespace eng {
 namespace {
-
-std::string& rootPath() {
-    static std::string root = VM_SOURCE_DIR "/assets";
-    return root;
-}
 
 std::string fillTokens(std::string text, const ColorTokens& tokens) {
     for (auto& [name, value] : tokens) {
@@ -40,11 +36,8 @@ bool readSize(const std::string& svg, Vec2& size) {
 
 }  // namespace
 
-void Sprite::setAssetRoot(std::string root) {
-    rootPath() = std::move(root);
-}
 const std::string& Sprite::assetRoot() {
-    return rootPath();
+    return AssetRoot::path();
 }
 
 const std::string& Sprite::path() const {
@@ -68,7 +61,7 @@ Sprite Sprite::load(const std::string& path, const ColorTokens& tokens) {
     asset->key = key;
     asset->nativeSize = {100.0f, 100.0f};
     std::string text;
-    const bool ok = readFileBytes(rootPath() + "/" + path, text);
+    const bool ok = readFileBytes(AssetRoot::path() + "/" + path, text);
     Vec2 size;
     if (ok && readSize(text, size)) {
         asset->nativeSize = size;

@@ -26,8 +26,7 @@ class Sprite {
     /// Loads and remembers the drawing; a missing or malformed file logs its path once and draws
     /// as a visible placeholder.
     static Sprite load(const std::string& path, const ColorTokens& tokens = {});
-    /// Where art is looked up (the assets folder of the game).
-    static void setAssetRoot(std::string root);
+    /// Where art is looked up: the game's one asset folder (AssetRoot::path()).
     static const std::string& assetRoot();
 
     explicit operator bool() const { return static_cast<bool>(asset_); }

@@ -117,7 +117,8 @@ TEST(ArtLintTest, TheCheckItselfCatchesEachFault) {
     EXPECT_NE(problemsOf(R"(<svg width="10" height="20" viewBox="0 0 10 20"><g></svg>)"), "");
 }
 
-// Drawings named whole in the code ("art/....svg") and in clips, each with where it is named.
+// Drawings named whole in the code ("art/....svg") and in clips, each with where it is named (the
+// drawings of layout files are checked with their layouts).
 std::vector<std::pair<std::string, std::string>> drawingsNamed(const fs::path& source) {
     static const std::regex inCode(R"re("(art/[^"\s]+\.svg)")re");
     static const std::regex inClip(R"re((?:^|\s)"?(art/[^"\s]+\.svg)"?)re");
@@ -143,7 +144,7 @@ std::vector<std::pair<std::string, std::string>> drawingsNamed(const fs::path& s
 TEST(ArtLintTest, EveryDrawingNamedInCodeOrClipsExists) {
     const fs::path source = VM_SOURCE_DIR;
     const auto named = drawingsNamed(source);
-    EXPECT_GT(named.size(), 50u) << "the scan finds the game's drawings";
+    EXPECT_GT(named.size(), 30u) << "the scan finds the game's drawings";
     for (const auto& [drawing, where] : named)
         EXPECT_TRUE(fs::is_regular_file(source / "assets" / drawing)) << drawing << " in " << where;
 }

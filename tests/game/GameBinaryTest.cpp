@@ -33,7 +33,15 @@ TEST(GameBinaryTest, UnknownFlagsAndBadValuesExitWithStatusTwo) {
     EXPECT_EQ(runGame("--bogus"), 2);
     EXPECT_EQ(runGame("--seconds never"), 2);
     EXPECT_EQ(runGame("--headless --scene \"No Such Scene\""), 2);
+    fs::path dir = freshDir("flags");
+    std::ofstream(dir / "a-file") << "not a folder";
+    EXPECT_EQ(runGame("--headless --data-dir " + (dir / "a-file").string()), 2);
+    EXPECT_EQ(runGame("--headless --seconds 0.1 --data-dir " + dir.string() + " --screenshot " +
+                      (dir / "no-such-folder" / "frame.png").string()),
+              1)
+        << "a screenshot that cannot be saved fails the run";
     EXPECT_EQ(runGame("--help"), 0);
+    fs::remove_all(dir);
 }
 
 TEST(GameBinaryTest, HeadlessRunQuitsAfterItsSecondsAndSavesAScreenshot) {

@@ -3,7 +3,6 @@
 //   Unicorn / Body / Head, Unicorn / Body / Arm L, Unicorn / Face / Eyelids (image),
 //   Unicorn / Face / Mouth (image with the unicorn's colours)
 // Art comes from tests/data, so sprite keys name "anim/mouth_open.svg".
-#include "support/LogCapture.h"
 #include <SDL.h>
 
 #include <string>
@@ -13,8 +12,10 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/AnimationSubsystem.h"
 #include "engine/anim/ClipBuilder.h"
+#include "engine/platform/AssetRoot.h"
 #include "engine/render/Image.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 namespace eng::test {
 
@@ -24,8 +25,8 @@ class AnimFixture : public EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        previousRoot_ = Sprite::assetRoot();
-        Sprite::setAssetRoot(VM_SOURCE_DIR "/tests/data");
+        previousRoot_ = AssetRoot::path();
+        AssetRoot::set(VM_SOURCE_DIR "/tests/data");
         engine->addSubsystem(std::make_unique<AnimationSubsystem>());
         openEmptyScene();
         unicorn = GameObject::create("Unicorn");
@@ -40,7 +41,7 @@ class AnimFixture : public EngineFixture {
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        Sprite::setAssetRoot(previousRoot_);
+        AssetRoot::set(previousRoot_);
     }
 
     /// Runs frames of dt seconds each.

@@ -9,6 +9,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Text.h"
 #include "game/GameScenes.h"
+#include "support/LogCapture.h"
 #include "support/Pointer.h"
 #include "tools/sampler/EngineSampler.h"
 
@@ -82,6 +83,44 @@ TEST_F(ApplicationTest, RunsItsSecondsAndQuitsOnRequest) {
     while (second.step()) ++frames;
     EXPECT_LE(frames, 2);
     EXPECT_EQ(second.run("No Such Scene"), 2);
+}
+
+TEST_F(ApplicationTest, CachesLiveInTheDataFoldersCacheNotBesideTheProgress) {
+    std::filesystem::create_directories(dir / "art-cache");  // where earlier builds kept them
+    {
+        Application app(headless(0.5));
+        ASSERT_TRUE(app.open("VelvetmaneTest"));
+        game::registerScenes(app.engine().scenes());
+        EXPECT_EQ(app.run(sampler::kSceneName), 0);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "art-cache"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "cache" / "art"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "cache" / "sounds"));
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "cache" || name == "prefs.lock" || name.rfind("prefs.sqlite", 0) == 0)
+            << name;
+    }
+}
+
+TEST_F(ApplicationTest, EveryCategorysWarningsReachTheLog) {
+    Application app(headless(0.1));
+    ASSERT_TRUE(app.open("VelvetmaneTest"));
+    for (int category = SDL_LOG_CATEGORY_APPLICATION; category < SDL_LOG_CATEGORY_CUSTOM;
+         ++category)
+        EXPECT_LE(SDL_LogGetPriority(category), SDL_LOG_PRIORITY_WARN) << "category " << category;
+    EXPECT_LE(SDL_LogGetPriority(SDL_LOG_CATEGORY_APPLICATION), SDL_LOG_PRIORITY_INFO);
+}
+
+TEST_F(ApplicationTest, AScreenshotThatCannotBeSavedFailsTheRunAndSaysWhy) {
+    LaunchOptions o = headless(0.1);
+    o.screenshotPath = (dir / "no-such-folder" / "frame.png").string();
+    Application app(o);
+    ASSERT_TRUE(app.open("VelvetmaneTest"));
+    game::registerScenes(app.engine().scenes());
+    LogCapture log;
+    EXPECT_EQ(app.run(sampler::kSceneName), 1);
+    EXPECT_EQ(log.count("cannot save the screenshot"), 1) << log.all();
 }
 
 }  // namespace eng::test

@@ -8,6 +8,7 @@
 #include "AudioTestSupport.h"
 #include "engine/audio/FileBytes.h"
 #include "engine/audio/WavFile.h"
+#include "engine/platform/AssetRoot.h"
 
 namespace eng::test {
 
@@ -123,7 +124,7 @@ TEST_F(AudioClipTest, GeneratedClipsAreKeptOnDiskBetweenRuns) {
     const std::string dir = ::testing::TempDir();
     AudioCache::setDir(dir);
     std::string text;
-    ASSERT_TRUE(readFileBytes(AudioClip::assetRoot() + "/audio/sfx/chime.sfx", text));
+    ASSERT_TRUE(readFileBytes(AssetRoot::path() + "/audio/sfx/chime.sfx", text));
     const std::string file = AudioCache::fileFor("chime", text);
     std::remove(file.c_str());
 
@@ -149,9 +150,9 @@ TEST_F(AudioClipTest, GeneratedClipsAreKeptOnDiskBetweenRuns) {
 }
 
 TEST_F(AudioClipTest, LetterVoicesAndTheUnicornsWordsAreBuilt) {
-    if (AudioClip::generatedRoot().empty()) GTEST_SKIP() << "this build makes no spoken clips";
+    if (AssetRoot::generatedPath().empty()) GTEST_SKIP() << "this build makes no spoken clips";
     std::string probe;
-    if (!readFileBytes(AudioClip::generatedRoot() + "/audio/voices/letter_a.wav", probe))
+    if (!readFileBytes(AssetRoot::generatedPath() + "/audio/voices/letter_a.wav", probe))
         GTEST_SKIP() << "espeak-ng was missing when this tree was built";
     std::vector<std::string> names = {"yay", "hee_hee", "yummy", "mmm", "giggle"};
     for (char letter = 'a'; letter <= 'z'; ++letter)

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/platform/AssetRoot.h"
 #include "engine/anim/ClipParser.h"
 #include "engine/app/ReplayScript.h"
 #include "engine/audio/AudioCache.h"
@@ -36,7 +37,7 @@ const BadEntry kBadEntries[] = {
 TEST(FileBytesTest, EveryReaderRefusesWhatIsNotAFileWithALine) {
     TempFolder dir;
     const std::string oldRoot = Sprite::assetRoot();
-    Sprite::setAssetRoot(dir.str());
+    AssetRoot::set(dir.str());
     for (const BadEntry& bad : kBadEntries) {
         SCOPED_TRACE(bad.name);
         const std::string name = std::string("entry-") + std::to_string(&bad - kBadEntries);
@@ -52,7 +53,7 @@ TEST(FileBytesTest, EveryReaderRefusesWhatIsNotAFileWithALine) {
         EXPECT_GE(log.count(bad.said), 5) << log.all();
         EXPECT_TRUE(fs::exists(fs::symlink_status(path))) << "what was asked for only is left";
     }
-    Sprite::setAssetRoot(oldRoot);
+    AssetRoot::set(oldRoot);
 }
 
 TEST(FileBytesTest, RegularFilesReadWholeAndMissingOnesQuietly) {

@@ -6,6 +6,7 @@
 #include "AudioTestSupport.h"
 #include "engine/audio/FileBytes.h"
 #include "engine/audio/MusicRecipe.h"
+#include "engine/platform/AssetRoot.h"
 
 namespace eng::test {
 
@@ -39,7 +40,7 @@ TEST(MusicRecipeTest, ChordNamesGiveTheirNotes) {
 TEST(MusicRecipeTest, TheGamesTunesAreQuietSeamlessLoopsOfWholeBars) {
     std::set<std::string> names;
     for (const auto& entry :
-         std::filesystem::directory_iterator(AudioClip::assetRoot() + "/audio/music")) {
+         std::filesystem::directory_iterator(AssetRoot::path() + "/audio/music")) {
         std::string name = entry.path().stem().string(), text;
         SCOPED_TRACE(name);
         ASSERT_TRUE(readFileBytes(entry.path().string(), text));
@@ -91,6 +92,11 @@ TEST(MusicRecipeTest, BadLinesAreSkippedAndNamed) {
         {"arpeggio piano pattern 1-9", "pattern steps are chord tones 1 to 8"},
         {"pad sine every 0.5", "unknown option 'every'"},
         {"drums on", "unknown word 'drums'"},
+        {"tempo nan", "beats per minute should be a number, not 'nan'"},
+        {"tempo inf", "beats per minute should be a number, not 'inf'"},
+        {"chords C:nan", "beats in 'C:nan'"},
+        {"chords C:inf", "beats in 'C:inf'"},
+        {"chords C:100", "beats in 'C:100'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -7,6 +7,7 @@
 #include "AudioTestSupport.h"
 #include "engine/audio/FileBytes.h"
 #include "engine/audio/SoundRecipe.h"
+#include "engine/platform/AssetRoot.h"
 
 namespace eng::test {
 
@@ -64,6 +65,16 @@ TEST(SoundRecipeTest, BadLinesAreSkippedAndNamed) {
         {"at 0.1 length 2", "'at' is followed by tone, sweep or noise"},
         {"length 2 3", "unexpected '3'"},
         {"echo 0.1 0.5", "missing echo mix"},
+        // Not-a-number and infinity pass no range check, so they are not numbers at all.
+        {"tone 440 nan", "seconds should be a number, not 'nan'"},
+        {"tone 440 0.1 gain NaN", "gain should be a number, not 'NaN'"},
+        {"tone 440 0.1 pan -inf", "pan should be a number, not '-inf'"},
+        {"tone inf 0.1", "frequency should be Hz or a note like E5, not 'inf'"},
+        {"tone 440 0.1 lowpass 900 infinity", "unknown option 'infinity'"},
+        {"at -nan tone 440 0.1", "start seconds should be a number, not '-nan'"},
+        {"length 1e999", "length seconds should be a number, not '1e999'"},
+        {"peak nan", "peak dB should be a number"},
+        {"tone 440 0.1 repeat 65 0.1", "repeat count 65 is outside 1 .. 64"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -92,7 +103,7 @@ TEST(SoundRecipeTest, RepeatsStepAndFade) {
 }
 
 TEST(SoundRecipeTest, TheGamesSoundsAreShortSoftAndEvenlyLoud) {
-    const std::string folder = AudioClip::assetRoot() + "/audio/sfx";
+    const std::string folder = AssetRoot::path() + "/audio/sfx";
     std::map<std::string, AudioClip> sounds;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (entry.path().extension() != ".sfx") continue;

@@ -3,6 +3,7 @@
 // tests/data, so the drawings of a layout with art = "layout/" are tests/data/layout/*.svg.
 #include <string>
 
+#include "engine/platform/AssetRoot.h"
 #include "engine/layout/Layout.h"
 #include "engine/render/Sprite.h"
 #include "support/EngineFixture.h"
@@ -15,13 +16,13 @@ class LayoutFixture : public EngineFixture {
     void SetUp() override {
         EngineFixture::SetUp();
         previousRoot_ = Sprite::assetRoot();
-        Sprite::setAssetRoot(VM_SOURCE_DIR "/tests/data");
+        AssetRoot::set(VM_SOURCE_DIR "/tests/data");
         openEmptyScene();
         root = &GameObject::create("Room")->transform();
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        Sprite::setAssetRoot(previousRoot_);
+        AssetRoot::set(previousRoot_);
     }
 
     Transform* root = nullptr;

@@ -131,7 +131,7 @@ TEST(SqliteStoreSharingTest, ARetryKeepsRowsItNeverWroteAndAnotherProgramsChange
 }
 
 #ifdef __linux__
-constexpr const char* kWriter = VM_BINARY_DIR "/tests/prefs_writer";
+constexpr const char* kSharingWriter = VM_BINARY_DIR "/tests/prefs_writer";
 constexpr const char* kGame = VM_BINARY_DIR "/velvetmane";
 
 int runGame(const std::string& args, const fs::path& errors) {
@@ -144,7 +144,7 @@ TEST(SqliteStoreSharingTest, OneCopyOfTheGamePlaysOnADataFolderAndASecondOneSays
     TempFolder dir;
     const fs::path folder = dir / "data";
     {
-        ChildProcess first({kWriter, folder.string(), "0"}, dir / "writer.txt");
+        ChildProcess first({kSharingWriter, folder.string(), "0"}, dir / "writer.txt");
         ASSERT_TRUE(first.started());
         ASSERT_TRUE(first.read(64)) << readFile(dir / "writer.txt");
 

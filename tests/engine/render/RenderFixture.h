@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/AssetRoot.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
@@ -65,7 +66,8 @@ class RenderFixture : public EngineFixture {
 
     void SetUp() override {
         EngineFixture::SetUp();
-        Sprite::setAssetRoot(VM_SOURCE_DIR "/tests/data");
+        previousRoot_ = AssetRoot::path();
+        AssetRoot::set(VM_SOURCE_DIR "/tests/data");
         openEmptyScene();
         renderer = engine->addSubsystem(std::make_unique<Renderer>());
         canvas = GameObject::create("Canvas");
@@ -73,7 +75,7 @@ class RenderFixture : public EngineFixture {
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        Sprite::setAssetRoot(VM_SOURCE_DIR "/assets");
+        AssetRoot::set(previousRoot_);
         Camera::main().setScreenSize(1920, 1080);
     }
 
@@ -91,6 +93,9 @@ class RenderFixture : public EngineFixture {
 
     Renderer* renderer = nullptr;
     GameObject* canvas = nullptr;
+
+  private:
+    std::string previousRoot_;
 };
 
 }  // namespace eng::test

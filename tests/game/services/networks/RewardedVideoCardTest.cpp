@@ -2,6 +2,7 @@
 // a number and a ring, paying only at its end, and closable early with its X.
 #include <filesystem>
 
+#include "engine/platform/AssetRoot.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/ui/Button.h"
 #include "game/services/networks/RewardedVideoCard.h"
@@ -19,7 +20,7 @@ class RewardedVideoCardTest : public eng::test::RenderFixture {
   protected:
     void SetUp() override {
         RenderFixture::SetUp();
-        eng::Sprite::setAssetRoot(VM_SOURCE_DIR "/assets");
+        eng::AssetRoot::set(VM_SOURCE_DIR "/assets");
         card = RewardedVideoCard::open(kMint, kVideo);
         card->onWatched = [this] { ++watched; };
         card->onClosed = [this] { ++closed; };
