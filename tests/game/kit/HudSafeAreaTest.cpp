@@ -1,0 +1,88 @@
+// Nothing a child should touch in a room stands under the HUD's buttons, where a tap would reach
+// the HUD instead (full-screen veils and the areas that take a row's drags are meant to).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/prefs/MemoryStore.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "game/GameScenes.h"
+#include "game/core/GameConstants.h"
+#include "game/kit/HudBuilder.h"
+#include "support/ModulesFixture.h"
+
+namespace game::test {
+namespace {
+
+namespace GC = GameConstants;
+
+bool overlaps(const eng::Rect& a, const eng::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The canvas rectangle an image covers (its corners' bounding box).
+eng::Rect canvasRect(const eng::Image& image) {
+    const float k = eng::Camera::kCanvasUnitsPerWorldUnit;
+    const eng::Rect r = image.localRect();
+    const eng::Affine toWorld = image.transform().localToWorld();
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (eng::Vec2 corner : {eng::Vec2{r.x, r.y}, eng::Vec2{r.x + r.w, r.y},
+                             eng::Vec2{r.x, r.y + r.h}, eng::Vec2{r.x + r.w, r.y + r.h}}) {
+        eng::Vec2 w = toWorld.apply(corner) * k;
+        minX = std::min(minX, w.x), maxX = std::max(maxX, w.x);
+        minY = std::min(minY, w.y), maxY = std::max(maxY, w.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+class HudSafeAreaTest : public eng::test::ModulesFixture {
+  protected:
+    void SetUp() override {
+        ModulesFixture::SetUp();
+        eng::PreferenceStore::setCurrent(&store);
+        registerScenes(engine->scenes());
+    }
+    void TearDown() override {
+        ModulesFixture::TearDown();
+        eng::PreferenceStore::setCurrent(nullptr);
+    }
+
+    // The touchable things of the room's canvas that a HUD button covers.
+    std::vector<std::string> covered() {
+        const std::vector<eng::Rect> hud = hudRegions();
+        std::vector<std::string> names;
+        engine->scenes().activeScene()->find("Room")->visit([&](eng::GameObject& o) {
+            if (!o.activeInHierarchy()) return true;
+            for (const eng::Image* image : o.getComponents<eng::Image>()) {
+                if (!image->raycastTarget || !image->isActiveAndEnabled()) continue;
+                eng::Rect r = canvasRect(*image);
+                if (r.w * r.h > 0.25f * 1920.0f * 1080.0f) continue;  // a veil or a drag area
+                for (const eng::Rect& button : hud)
+                    if (overlaps(r, button)) {
+                        names.push_back(o.name());
+                        break;
+                    }
+            }
+            return true;
+        });
+        return names;
+    }
+
+    eng::MemoryStore store;
+};
+
+TEST_F(HudSafeAreaTest, NoRoomPutsATouchableThingUnderTheHud) {
+    for (Literal scene : {GC::Bath_SN}) {
+        SCOPED_TRACE(scene.c_str());
+        engine->scenes().loadScene(std::string(scene));
+        engine->scenes().endOfFrame();
+        frames(3);
+        EXPECT_EQ(covered(), std::vector<std::string>{});
+    }
+}
+
+}  // namespace
+}  // namespace game::test
