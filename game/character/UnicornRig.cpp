@@ -11,8 +11,6 @@
 #include "game/character/WardrobeCatalogue.h"
 #include "game/core/GameConstants.h"
 #include "game/framework/GameManager.h"
-#include "game/framework/HoldersManager.h"
-#include "game/framework/TouchManager.h"
 #include "game/framework/UiManager.h"
 #include "game/kit/UiParts.h"
 
@@ -381,35 +379,6 @@ void UnicornRig::attachTo(GameManager& manager) const {
     manager.dirt = dirt;
     manager.beesPs = bees;
     fillCharacterSprites(manager);
-}
-
-void setUpRoomManager(GameManager& manager, UiManager* hud, eng::Transform& roomContent, Vec3 at,
-                      UnicornBuilder build) {
-    GameObject& hub = manager.gameObject();
-    auto* holders = hub.addComponent<HoldersManager>();
-    holders->gameManagers = &manager;
-    auto* touches = hub.addComponent<TouchManager>();
-    touches->gameManager = &manager;
-    manager.holdersManager = holders;
-    manager.touchManager = touches;
-    manager.uiManager = hud;
-    if (hud) hud->gameManager = &manager;
-
-    build(roomContent, at, "Character", GameConstants::defaultCharacterNumber).attachTo(manager);
-
-    auto* music =
-        node("Music", hub.transform())
-            ->addComponent<eng::AudioSource>(eng::AudioClip::load("audio/music/rooms.music"));
-    music->loop = true;
-    music->music = true;
-    manager.musicAudioSource = music;
-
-    // Tapping the thinking bubble goes to the room it suggests.
-    if (Character* unicorn = manager.selectedCharacter.get(); unicorn && unicorn->buble && hud)
-        if (auto* button = unicorn->buble->getComponent<eng::Button>())
-            button->onClick.addListener([target = eng::Ref<UiManager>(hud)] {
-                if (target) target->clickOnBuble();
-            });
 }
 
 }  // namespace game

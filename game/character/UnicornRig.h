@@ -62,10 +62,4 @@ void fillCharacterSprites(GameManager& manager);
 using UnicornBuilder = UnicornRig (*)(eng::Transform& parent, eng::Vec3 at, const std::string& name,
                                       int characterNumber);
 
-/// The room's share of a scene manager: its holders and touch hubs, the HUD, the unicorn standing
-/// at `at` (built by build), the room music and the thinking bubble's icons when the HUD has none
-/// yet.
-void setUpRoomManager(GameManager& manager, UiManager* hud, eng::Transform& roomContent,
-                      eng::Vec3 at, UnicornBuilder build = &buildUnicorn<Character>);
-
 }  // namespace game

@@ -1,7 +1,11 @@
 #include "game/kit/RoomShell.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Canvas.h"
+#include "engine/ui/Button.h"
+#include "game/framework/HoldersManager.h"
 #include "game/framework/TouchManager.h"
+#include "game/framework/UiManager.h"
 #include "game/framework/touch/Boundary_Collider.h"
 #include "game/kit/HudBuilder.h"
 #include "game/kit/PersistentObjects.h"
@@ -22,6 +26,35 @@ void setUpTouchHub(TouchManager& hub, const RoomShell& shell) {
 }
 
 }  // namespace
+
+void setUpRoomManager(GameManager& manager, UiManager* hud, eng::Transform& roomContent,
+                      eng::Vec3 at, UnicornBuilder build) {
+    eng::GameObject& hub = manager.gameObject();
+    auto* holders = hub.addComponent<HoldersManager>();
+    holders->gameManagers = &manager;
+    auto* touches = hub.addComponent<TouchManager>();
+    touches->gameManager = &manager;
+    manager.holdersManager = holders;
+    manager.touchManager = touches;
+    manager.uiManager = hud;
+    if (hud) hud->gameManager = &manager;
+
+    build(roomContent, at, "Character", GameConstants::defaultCharacterNumber).attachTo(manager);
+
+    auto* music =
+        ui::child("Music", hub.transform())
+            ->addComponent<eng::AudioSource>(eng::AudioClip::load("audio/music/rooms.music"));
+    music->loop = true;
+    music->music = true;
+    manager.musicAudioSource = music;
+
+    // Tapping the thinking bubble goes to the room it suggests.
+    if (Character* unicorn = manager.selectedCharacter.get(); unicorn && unicorn->buble && hud)
+        if (auto* button = unicorn->buble->getComponent<eng::Button>())
+            button->onClick.addListener([target = eng::Ref<UiManager>(hud)] {
+                if (target) target->clickOnBuble();
+            });
+}
 
 void openRoomShell(const std::string& layoutPath, RoomShell& shell) {
     ensurePersistentObjects();

@@ -40,6 +40,10 @@ struct RoomShell {
 template <class Manager, class Unicorn = Character>
 Manager& buildRoomShell(const std::string& layoutPath, RoomShell& shell);
 
+/// The room's share of a scene manager: its holders and touch hubs, the HUD, the unicorn standing
+/// at `at` under roomContent (built by build), the room music and the thinking bubble's button.
+void setUpRoomManager(GameManager& manager, UiManager* hud, eng::Transform& roomContent,
+                      eng::Vec3 at, UnicornBuilder build = &buildUnicorn<Character>);
 /// The part of buildRoomShell that does not depend on the classes.
 void fillRoomShell(RoomShell& shell, GameManager& manager, UnicornBuilder unicorn);
 /// The room canvas with the layout's objects, before the manager exists.

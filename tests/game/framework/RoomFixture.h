@@ -9,6 +9,7 @@
 #include "engine/render/Canvas.h"
 #include "game/character/Character.h"
 #include "game/character/UnicornRig.h"
+#include "game/kit/RoomShell.h"
 #include "game/core/EconomyHandler.h"
 #include "game/core/GameConstants.h"
 #include "game/framework/GameManager.h"

@@ -11,6 +11,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "game/character/UnicornRig.h"
+#include "game/kit/RoomShell.h"
 #include "game/core/AnalyticsService.h"
 #include "game/core/EconomyHandler.h"
 #include "game/framework/TouchManager.h"
