@@ -39,7 +39,6 @@ using ui::child;
 using ui::picture;
 using ui::sfx;
 
-using eng::Color;
 using eng::GameObject;
 using eng::Image;
 using eng::Sprite;
