@@ -43,6 +43,11 @@ StarShop::StarShop(const std::string& layoutPath, const char* rootName, eng::Tra
     if (!starsEnd_) SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "the shop's stars have no counter");
 }
 
+StarShop::Grid StarShop::grid() const {
+    return {layout_.pointValue("entryFirst"), layout_.pointValue("entryStep"),
+            std::max(1, layout_.integerValue("entryRows"))};
+}
+
 void StarShop::buildBasket() {
     eng::Transform* slots = objects_.transform("Basket Slots");
     if (!slots) return;
@@ -56,17 +61,15 @@ void StarShop::buildBasket() {
 
 StarShop::Entry StarShop::addEntry(const std::string& name, bool video) {
     if (!content_) return {};
-    const int rows = std::max(1, layout_.integerValue("entryRows"));
-    const eng::Vec3 first = layout_.pointValue("entryFirst"),
-                    step = layout_.pointValue("entryStep");
-    const int column = entries_ / rows, row = entries_ % rows;
+    const Grid g = grid();
+    const int column = entries_ / g.rows, row = entries_ % g.rows;
     ++entries_;
     eng::LayoutObjects made = layout_.buildOne("Entry", *content_);
     eng::GameObject* card = made.object("Entry");
     if (!card) return {};
     card->setName(name);
     card->transform().setLocalPosition(
-        {first.x + step.x * float(column), first.y + step.y * float(row), 0.0f});
+        {g.first.x + g.step.x * float(column), g.first.y + g.step.y * float(row), 0.0f});
     if (eng::GameObject* place = made.object("Price")) {
         auto* price = place->addComponent<eng::Text>();
         const eng::LayoutEntry* box = layout_.find("Price");
@@ -95,14 +98,12 @@ void StarShop::showItem(eng::Transform& item, const std::vector<const eng::Image
 
 void StarShop::finish(TouchManager* touches, std::function<void()> onOpen,
                       std::function<void()> onClose) {
-    eng::GameObject* window = objects_.object("Shelves");
-    if (window && content_) {
-        const eng::Vec2 view = window->getComponent<eng::Image>()->size;
-        const eng::Vec3 first = layout_.pointValue("entryFirst"),
-                        step = layout_.pointValue("entryStep");
-        const int rows = std::max(1, layout_.integerValue("entryRows"));
-        const int columns = (entries_ + rows - 1) / rows;
-        const float width = std::max(view.x, first.x * 2 + step.x * float(columns - 1));
+    if (eng::Image* area = objects_.image("Shelves"); area && content_) {
+        eng::GameObject* window = &area->gameObject();
+        const eng::Vec2 view = area->size;
+        const Grid g = grid();
+        const int columns = (entries_ + g.rows - 1) / g.rows;
+        const float width = std::max(view.x, g.first.x * 2 + g.step.x * float(columns - 1));
         ScrollingRow row = makeScrollingRow(*window, content_->gameObject(),
                                             eng::Rect{0.0f, -view.y / 2, width, view.y});
         eng::Image* track = objects_.image("Scroll Track");

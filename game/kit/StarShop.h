@@ -52,10 +52,11 @@ class StarShop {
     /// when video.
     Entry addEntry(const std::string& name, bool video);
     /// Adds an entry with the room's entry component Pick, wired to the basket, the buying sound
-    /// and the flying stars, its card bound to operation.
+    /// and the flying stars, its card bound to operation; null when the layout has no entry.
     template <class Pick>
-    Pick& addEntry(const std::string& name, bool video, void (Pick::*operation)()) {
+    Pick* addEntry(const std::string& name, bool video, void (Pick::*operation)()) {
         Entry entry = addEntry(name, video);
+        if (!entry.card) return nullptr;
         auto* pick = entry.card->gameObject().addComponent<Pick>();
         pick->basketPosition = slots_;
         pick->itemBuySounds = buySound_;
@@ -66,7 +67,7 @@ class StarShop {
         if (video) pick->watchVideoBase = entry.videoTag;
         pick->isWatchVideoDependent = video;
         ui::onTap(entry.card, pick, operation);
-        return *pick;
+        return pick;
     }
     /// Shows copies of looks (a soap's dish and the soap, a food) in an entry's item place, each
     /// no larger than the place.
@@ -81,10 +82,16 @@ class StarShop {
     /// The shop's objects by their layout names (the veil and everything on it).
     const eng::LayoutObjects& objects() const { return objects_; }
     eng::GameObject* root() const { return root_; }
-    eng::Transform& panel() const { return *objects_.transform("Shop Panel"); }
     const std::vector<eng::Ref<eng::GameObject>>& slots() const { return slots_; }
 
   private:
+    /// The grid of entries: the first one's place from the window's left edge, the steps to the
+    /// next column and row, and the rows.
+    struct Grid {
+        eng::Vec3 first, step;
+        int rows = 1;
+    };
+    Grid grid() const;
     void buildBasket();
 
     eng::Layout layout_;

@@ -288,6 +288,7 @@ void buildPlayroom(eng::Scene&) {
     GameObject* root = GameObject::create("Playroom");
     root->addComponent<eng::Canvas>();
     room.layout = eng::Layout::load(std::string(kArt) + "layout.toml");
+    if (!room.layout.ok()) return;  // it has said why
     room.objects = room.layout.build(root->transform());
     buildHub(room);
     buildPlayArea(room);

@@ -48,8 +48,8 @@ TEST_F(StarShopTest, EntriesFillTheGridColumnByColumnAndAreWiredToTheShop) {
     StarShop shop("art/rooms/tub/shop/layout.toml", "Tub Shop", room->transform(), *hud);
     std::vector<OtherRoomPick*> picks;
     for (int i = 0; i < 7; ++i)
-        picks.push_back(&shop.addEntry<OtherRoomPick>("Entry " + std::to_string(i), i == 3,
-                                                      &OtherRoomPick::clickOnItem));
+        picks.push_back(shop.addEntry<OtherRoomPick>("Entry " + std::to_string(i), i == 3,
+                                                     &OtherRoomPick::clickOnItem));
     int opened = 0, closed = 0;
     shop.finish(
         nullptr, [&] { ++opened; }, [&] { ++closed; });
@@ -98,10 +98,9 @@ TEST_F(StarShopTest, EntriesFillTheGridColumnByColumnAndAreWiredToTheShop) {
 TEST_F(StarShopTest, ALayoutWithoutTheShopsPlacesSaysSoAndBuildsNothing) {
     eng::test::LogCapture log;
     StarShop shop("art/rooms/tub/layout.toml", "Tub Shop", room->transform(), *hud);
-    StarShop::Entry entry = shop.addEntry("Entry", false);
+    EXPECT_EQ(shop.addEntry<OtherRoomPick>("Entry", false, &OtherRoomPick::clickOnItem), nullptr);
     shop.finish(nullptr, {}, {});
     EXPECT_EQ(shop.root(), nullptr);
-    EXPECT_EQ(entry.card, nullptr);
     EXPECT_NE(log.all().find("no object named 'Tub Shop'"), std::string::npos) << log.all();
 }
 

@@ -501,6 +501,7 @@ eng::Transform& effectsRoot(eng::Transform& room,
 void buildBathBombs(TubManager& manager, eng::Transform& room,
                     const std::vector<eng::Ref<Image>>& waterLayerImages) {
     const eng::Layout layout = eng::Layout::load(kLayout);
+    if (!layout.ok()) return;  // it has said why; the room has no bombs
     eng::Transform& effects = effectsRoot(room, waterLayerImages);
     EffectsBuilder effectsOf(manager, effects, layout);
     std::vector<BombKind> kinds;

@@ -61,7 +61,9 @@ class TubShop {
         : manager_(manager), room_(room), shop_(kLayout, "Tub Shop", room, hud) {}
 
     GameObject* build() {
-        toySound_ = shop_.objects().object("Toy Sound")->addComponent<eng::AudioSource>();
+        if (!shop_.root()) return nullptr;  // the layout has said what it lacks
+        if (GameObject* voice = shop_.objects().object("Toy Sound"))
+            toySound_ = voice->addComponent<eng::AudioSource>();
         basketUnicorn();
         for (const auto& item : manager_.allTubItems)
             if (item) consumableEntry(*item);
@@ -78,8 +80,9 @@ class TubShop {
         int n = eng::PreferenceStore::current().getInt(
             std::string(GameConstants::selectedCharacterNumberIS),
             GameConstants::defaultCharacterNumber);
-        UnicornRig rig = buildUnicorn<Basket_Character>(
-            *shop_.objects().transform("Basket Unicorn"), {}, "Basket Character", n);
+        eng::Transform* rug = shop_.objects().transform("Basket Unicorn");
+        UnicornRig rig = buildUnicorn<Basket_Character>(rug ? *rug : shop_.root()->transform(), {},
+                                                        "Basket Character", n);
         manager_.basket_Character = static_cast<Basket_Character*>(rig.character);
         rig.character->gameManager = &manager_;
         manager_.legBImages = rig.legImages;
@@ -109,8 +112,10 @@ class TubShop {
 
     void consumableEntry(TubSceneThings& item) {
         const bool video = isVideoEntry(item);
-        auto& pick = shop_.addEntry<PickTubSceneItem>("Entry " + item.gameObject().name(), video,
-                                                      &PickTubSceneItem::clickOnItem);
+        auto* entry = shop_.addEntry<PickTubSceneItem>("Entry " + item.gameObject().name(), video,
+                                                       &PickTubSceneItem::clickOnItem);
+        if (!entry) return;
+        PickTubSceneItem& pick = *entry;
         pick.tubManager = &manager_;
         pick.tubSceneThings = &item;
         shop_.showItem(*pick.transform().find("Item"), looksOf(item));
@@ -123,7 +128,8 @@ class TubShop {
     }
 
     void toys() {
-        eng::Transform& templates = *shop_.objects().transform("Toy Templates");
+        eng::Transform* templates = shop_.objects().transform("Toy Templates");
+        if (!templates) return;
         const eng::Layout& layout = shop_.layout();
         const eng::Vec3 waterline = layout.pointValue("toyWaterline");
         const float onEntry = layout.value("toyOnEntry");
@@ -131,12 +137,14 @@ class TubShop {
             const ToyKind kind{row.text("drawing"), row.number("bob"), {waterline.x, waterline.y}};
             eng::Ref<TubManager> manager(&manager_);
             eng::Ref<eng::AudioSource> sound(toySound_);
-            GameObject* templ = toyTemplate(kind, templates, manager, sound);
+            GameObject* templ = toyTemplate(kind, *templates, manager, sound);
             templ->setPrefab([kind, manager, sound](eng::Transform* parent) {
                 return toyTemplate(kind, *parent, manager, sound);
             });
-            auto& pick = shop_.addEntry<PickTubSceneItem>("Entry " + kind.art, false,
-                                                          &PickTubSceneItem::clickOnToyItem);
+            auto* entry = shop_.addEntry<PickTubSceneItem>("Entry " + kind.art, false,
+                                                           &PickTubSceneItem::clickOnToyItem);
+            if (!entry) continue;
+            PickTubSceneItem& pick = *entry;
             pick.tubManager = &manager_;
             pick.toy = templ;
             Image* look = ui::picture("Toy", *pick.transform().find("Item"), {},
