@@ -10,7 +10,6 @@ namespace game {
 
 namespace {
 
-constexpr int kPaths = 4;
 constexpr int kMinWait = 3, kMaxWaitExclusive = 6;
 constexpr float kMinSize = 0.5f, kMaxSize = 2.0f;
 

@@ -11,6 +11,8 @@ class SpiralEffect : public eng::Component {
   public:
     /// Seconds of one run along a path.
     static constexpr float kRunSeconds = 2.0f;
+    /// The paths it sweeps along, "path0" and on.
+    static constexpr int kPaths = 4;
 
     void start() override;
     /// A new particle size and a new path.

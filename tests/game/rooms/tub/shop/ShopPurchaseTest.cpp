@@ -21,8 +21,28 @@ class ShopPurchaseTest : public ShopRoomFixture {
         eng::test::tap(*engine, *scene().find("Shop Button"));
         ASSERT_TRUE(manager().tubShop->activeSelf());
     }
+    eng::Transform& onPanel(const char* path) {
+        return *scene().find("Tub Shop")->transform().find(std::string("Shop Panel/") + path);
+    }
+    eng::Scrollbar& bar() {
+        return *onPanel("Scroll Track").gameObject().getComponent<eng::Scrollbar>();
+    }
+    /// The entry of a template, scrolled into the shop's window (the soaps come first, so the
+    /// bombs start out of view).
     eng::GameObject& entryOf(const eng::GameObject& templ) {
-        return *scene().find("Entry " + templ.name());
+        eng::GameObject& entry = *scene().find("Entry " + templ.name());
+        const eng::Image& window = *onPanel("Shelves").gameObject().getComponent<eng::Image>();
+        const float reach = window.size.x / 2 / eng::Camera::kCanvasUnitsPerWorldUnit;
+        auto inView = [&] {
+            float offset = entry.transform().position().x - window.transform().position().x;
+            return std::fabs(offset) < reach / 2;
+        };
+        for (float v = 0.0f; v <= 1.0f && !inView(); v += 0.05f) {
+            bar().setValue(v);
+            frames(1);
+        }
+        EXPECT_TRUE(inView()) << entry.name() << " is in the window";
+        return entry;
     }
     PickTubSceneItem& pickOf(const eng::GameObject& templ) {
         return *entryOf(templ).getComponent<PickTubSceneItem>();
@@ -107,7 +127,7 @@ TEST_F(ShopPurchaseTest, TooFewStarsOpenTheStarDialogAndChangeNothing) {
 TEST_F(ShopPurchaseTest, ASoapComesWithItsDishAndTheShelfGetsItWhenTheShopCloses) {
     setStars(20);
     openShop();
-    TubSceneThings& soapTemplate = *manager().allTubItems.front();
+    TubSceneThings& soapTemplate = *manager().allTubItems.at(2);  // soap three, 15 stars
     eng::test::tap(*engine, entryOf(soapTemplate.gameObject()));
     EXPECT_EQ(economy().GET_SET_STARS_VALUE(), 5);
     EXPECT_EQ(economy().itemCount(SoapNumber::THREE), 1);
@@ -116,7 +136,7 @@ TEST_F(ShopPurchaseTest, ASoapComesWithItsDishAndTheShelfGetsItWhenTheShopCloses
     auto* soap = dynamic_cast<Soap*>(manager().selectedItems.back().get());
     ASSERT_TRUE(soap) << "the list holds the soap, not its dish";
     eng::GameObject& dish = soap->transform().parent()->gameObject();
-    EXPECT_EQ(dish.name(), "Soap Dish(Clone)");
+    EXPECT_EQ(dish.name(), "Soap Dish 3(Clone)");
     EXPECT_TRUE(inBasketSlot(dish));
     EXPECT_TRUE(soap->getComponent<eng::BoxCollider2D>()->enabled());
 
