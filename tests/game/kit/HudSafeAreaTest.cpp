@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/MemoryStore.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "game/GameScenes.h"
 #include "game/core/GameConstants.h"
@@ -23,11 +24,10 @@ bool overlaps(const eng::Rect& a, const eng::Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-// The canvas rectangle an image covers (its corners' bounding box).
-eng::Rect canvasRect(const eng::Image& image) {
+// The canvas rectangle a local rectangle of an object covers (its corners' bounding box).
+eng::Rect canvasRect(const eng::Transform& on, const eng::Rect& r) {
     const float k = eng::Camera::kCanvasUnitsPerWorldUnit;
-    const eng::Rect r = image.localRect();
-    const eng::Affine toWorld = image.transform().localToWorld();
+    const eng::Affine toWorld = on.localToWorld();
     float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
     for (eng::Vec2 corner : {eng::Vec2{r.x, r.y}, eng::Vec2{r.x + r.w, r.y},
                              eng::Vec2{r.x, r.y + r.h}, eng::Vec2{r.x + r.w, r.y + r.h}}) {
@@ -36,6 +36,21 @@ eng::Rect canvasRect(const eng::Image& image) {
         minY = std::min(minY, w.y), maxY = std::max(maxY, w.y);
     }
     return {minX, minY, maxX - minX, maxY - minY};
+}
+
+eng::Rect overlap(const eng::Rect& a, const eng::Rect& b) {
+    const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+    return {x, y, std::max(0.0f, std::min(a.x + a.w, b.x + b.w) - x),
+            std::max(0.0f, std::min(a.y + a.h, b.y + b.h) - y)};
+}
+
+// What of an image can be seen and touched: its rectangle, cut by the masks it is drawn in.
+eng::Rect touchableRect(const eng::Image& image) {
+    eng::Rect r = canvasRect(image.transform(), image.localRect());
+    for (const eng::Transform* t = image.transform().parent(); t; t = t->parent())
+        if (const auto* mask = t->gameObject().getComponent<eng::RectMask2D>())
+            r = overlap(r, canvasRect(*t, mask->localRect()));
+    return r;
 }
 
 class HudSafeAreaTest : public eng::test::ModulesFixture {
@@ -58,7 +73,8 @@ class HudSafeAreaTest : public eng::test::ModulesFixture {
             if (!o.activeInHierarchy()) return true;
             for (const eng::Image* image : o.getComponents<eng::Image>()) {
                 if (!image->raycastTarget || !image->isActiveAndEnabled()) continue;
-                eng::Rect r = canvasRect(*image);
+                eng::Rect r = touchableRect(*image);
+                if (r.w <= 0.0f || r.h <= 0.0f) continue;  // clipped away by its scroll view
                 if (r.w * r.h > 0.25f * 1920.0f * 1080.0f) continue;  // a veil or a drag area
                 for (const eng::Rect& button : hud)
                     if (overlaps(r, button)) {
@@ -82,6 +98,15 @@ TEST_F(HudSafeAreaTest, NoRoomPutsATouchableThingUnderTheHud) {
         frames(3);
         EXPECT_EQ(covered(), std::vector<std::string>{});
     }
+}
+
+TEST_F(HudSafeAreaTest, TheOpenShopKeepsItsControlsClearOfTheHud) {
+    engine->scenes().loadScene(std::string(GC::Bath_SN));
+    engine->scenes().endOfFrame();
+    frames(3);
+    engine->scenes().activeScene()->find("Tub Shop")->setActive(true);
+    frames(1);
+    EXPECT_EQ(covered(), std::vector<std::string>{});
 }
 
 }  // namespace
