@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/app/EngineModules.h"
+#include "engine/app/FrameTimeLog.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioCache.h"
 #include "engine/input/EventSystem.h"
@@ -97,6 +98,8 @@ bool Application::open(const std::string& gameName) {
         renderer_->textures().setDiskCacheDir(
             (std::filesystem::path(dataDir_) / "art-cache").string());
     ToastView::create();
+    frameTimes_ = FrameTimeLog::wanted(options_.frameTimes, gameName);
+    if (frameTimes_) engine_->scenes().loadFinished = FrameTimeLog::load;
     return true;
 }
 
@@ -181,7 +184,10 @@ bool Application::step() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handleEvent(e);
     if (options_.headless) {
-        tickOnce(kHeadlessStep);
+        if (frameTimes_)
+            timedFrame(kHeadlessStep);  // drawn as well, so a headless run measures a scene too
+        else
+            tickOnce(kHeadlessStep);
         return true;
     }
     if (hidden_) {
@@ -193,13 +199,27 @@ bool Application::step() {
     Uint64 now = SDL_GetPerformanceCounter();
     float dt = std::min(float(double(now - lastFrame_) / frequency), kLongestFrame);
     lastFrame_ = now;
-    tickOnce(dt);
-    renderer_->renderFrame();
+    if (frameTimes_) {
+        timedFrame(dt);
+    } else {
+        tickOnce(dt);
+        renderer_->renderFrame();
+    }
     if (!vsync_) {
         double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
         if (spent < 1.0 / 60.0) SDL_Delay(Uint32((1.0 / 60.0 - spent) * 1000.0));
     }
     return true;
+}
+
+void Application::timedFrame(float dt) {
+    Uint64 start = SDL_GetPerformanceCounter();
+    tickOnce(dt);
+    Uint64 updated = SDL_GetPerformanceCounter();
+    renderer_->renderFrame();
+    double present = renderer_->lastPresentMs();
+    double drawn = FrameTimeLog::millis(updated, SDL_GetPerformanceCounter()) - present;
+    FrameTimeLog::frame(frame_, FrameTimeLog::millis(start, updated), drawn, present);
 }
 
 void Application::tickOnce(float dt) {

@@ -32,7 +32,8 @@ bool parseWindowSize(const std::string& text, int& w, int& h) {
 std::string usageLine(const std::string& program) {
     return "usage: " + program +
            " [--data-dir DIR] [--headless] [--scene NAME] [--seconds S] [--screenshot FILE]"
-           " [--seed N] [--offline] [--window WxH] [--replay FILE] [--echo-stores]";
+           " [--seed N] [--offline] [--window WxH] [--replay FILE] [--echo-stores]"
+           " [--frame-times]";
 }
 
 CommandLineResult parseCommandLine(int argc, const char* const* argv) {
@@ -59,6 +60,8 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
             o.headless = true;
         } else if (flag == "--echo-stores") {
             o.echoStores = true;
+        } else if (flag == "--frame-times") {
+            o.frameTimes = true;
         } else if (flag == "--offline") {
             o.offline = true;
         } else if (flag == "--data-dir") {

@@ -107,7 +107,10 @@ Affine Renderer::objectToWorld(const Component& component) const {
 void Renderer::renderFrame() {
     if (!renderer_) return;
     drawFrame();
+    Uint64 start = SDL_GetPerformanceCounter();
     SDL_RenderPresent(renderer_);
+    presentMs_ = double(SDL_GetPerformanceCounter() - start) * 1000.0 /
+                 double(SDL_GetPerformanceFrequency());
 }
 
 void Renderer::drawFrame() {
@@ -356,7 +359,7 @@ bool Renderer::saveScreenshot(const std::string& pngPath) {
     return saved;
 }
 
-void Renderer::collectLoadWork(Scene& scene, std::vector<std::function<void()>>& steps) {
+void Renderer::collectLoadWork(Scene& scene, std::vector<LoadStep>& steps) {
     Affine toPixel = worldToPixel();
     std::set<std::tuple<std::string, int, int>> seen;
     // Every object, active or not: hidden art is shown later in the scene without a hitch.
@@ -373,6 +376,7 @@ void Renderer::collectLoadWork(Scene& scene, std::vector<std::function<void()>>&
             if (!seen.emplace(asset->key, size.w, size.h).second) continue;
             steps.push_back([this, sprite = image->sprite, px] {
                 textures_->get(*sprite.asset(), px.x, px.y);
+                return true;
             });
         }
         Transform& t = object.transform();

@@ -52,6 +52,8 @@ class Renderer : public Subsystem {
 
     /// Draws one frame of every active graphic, then the overlays, and presents it.
     void renderFrame();
+    /// Milliseconds the last renderFrame spent presenting (waiting for the display included).
+    double lastPresentMs() const { return presentMs_; }
     /// Saves what was last drawn as a PNG (the output's size); false (and a log line) on failure.
     bool saveScreenshot(const std::string& pngPath);
     /// Frames drawn so far.
@@ -86,7 +88,7 @@ class Renderer : public Subsystem {
     void drawText(std::string_view text, const TextStyle& style, const Affine& toWorld, Rect local);
 
     /// One step per distinct (drawing, raster size) among the scene's images, active or not.
-    void collectLoadWork(Scene& scene, std::vector<std::function<void()>>& steps) override;
+    void collectLoadWork(Scene& scene, std::vector<LoadStep>& steps) override;
 
   private:
     void setUp();
@@ -113,6 +115,7 @@ class Renderer : public Subsystem {
     bool inOverlays_ = false;
     int nextOverlay_ = 1;
     int frames_ = 0;
+    double presentMs_ = 0.0;
 };
 
 }  // namespace eng

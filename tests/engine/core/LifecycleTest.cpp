@@ -138,8 +138,8 @@ TEST_F(LifecycleTest, PersistentObjectsSurviveLoads) {
 TEST_F(LifecycleTest, BackgroundLoadReportsProgressAndHoldsActivation) {
     struct Work : Subsystem {
         int pieces = 0;
-        void collectLoadWork(Scene&, std::vector<std::function<void()>>& steps) override {
-            for (int i = 0; i < 4; ++i) steps.push_back([this] { ++pieces; });
+        void collectLoadWork(Scene&, std::vector<LoadStep>& steps) override {
+            for (int i = 0; i < 4; ++i) steps.push_back([this] { return ++pieces > 0; });
         }
     };
     auto* work = engine->addSubsystem(std::make_unique<Work>());
