@@ -13,7 +13,12 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/audio/AudioCache.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/WorkerPool.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextCache.h"
+#include "engine/render/TextureCache.h"
 #include "game/GameScenes.h"
 #include "game/core/GameConstants.h"
 
@@ -57,6 +62,9 @@ class Game {
         app_ = std::make_unique<eng::Application>(options);
         SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
         app_->open(game::kGameName);
+        // As in a window: art is made on worker threads (headless runs keep it on this one).
+        app_->renderer()->textures().setWorkerThreads(eng::WorkerPool::suggestedThreads());
+        eng::AudioCache::setWorkerThreads(1);
         game::registerScenes(app_->engine().scenes());
         app_->engine().scenes().loadFinished = [this](const eng::SceneLoadTimings& t) {
             last_ = t;
@@ -80,6 +88,8 @@ class Game {
         change.mainMs = last_.buildMs + last_.workMs;
         return change;
     }
+
+    eng::Application& app() { return *app_; }
 
   private:
     std::unique_ptr<eng::Application> app_;
@@ -147,9 +157,33 @@ void BM_LaterVisit(benchmark::State& state) {
     }
     report(state, changes);
     state.counters["resident_mb"] = residentMb();
+    state.counters["textures_mb"] =
+        double(game.app().renderer()->textures().memoryBytes()) / (1 << 20);
+    state.counters["texts_mb"] = double(game.app().renderer()->texts().memoryBytes()) / (1 << 20);
+    state.counters["clips_mb"] = double(eng::AudioCache::memoryBytes()) / (1 << 20);
     state.SetLabel(tour()[scene]);
     fs::remove_all(dir);
 }
 BENCHMARK(BM_LaterVisit)->DenseRange(1, 3)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// What the same process holds with the engine open and an empty scene: the share above it is
+// the game's. Run on its own (--benchmark_filter) so earlier runs leave nothing behind.
+void BM_BareEngine(benchmark::State& state) {
+    fs::path dir = freshFolder("bare");
+    eng::LaunchOptions options;
+    options.headless = true;
+    options.dataDir = dir.string();
+    for (auto _ : state) {
+        eng::Application app(options);
+        SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
+        app.open(game::kGameName);
+        app.engine().scenes().registerScene("Empty", [](eng::Scene&) {});
+        app.begin("Empty");
+        app.step();
+        state.counters["resident_mb"] = residentMb();
+    }
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_BareEngine)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/app/FrameTimeLog.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioCache.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/input/EventSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ToastView.h"
@@ -26,6 +27,7 @@ constexpr int kHeadlessWidth = 1920, kHeadlessHeight = 1080;
 Application::Application(LaunchOptions options) : options_(std::move(options)) {}
 
 Application::~Application() {
+    AudioCache::setWorkerThreads(0);
     engine_.reset();
     PreferenceStore::setCurrent(nullptr);
     prefs_.reset();
@@ -97,6 +99,11 @@ bool Application::open(const std::string& gameName) {
     if (!dataDir_.empty())
         renderer_->textures().setDiskCacheDir(
             (std::filesystem::path(dataDir_) / "art-cache").string());
+    // Headless runs keep every load on the main thread, so they stay exact to the frame.
+    if (!options_.headless) {
+        renderer_->textures().setWorkerThreads(WorkerPool::suggestedThreads());
+        AudioCache::setWorkerThreads(1);
+    }
     ToastView::create();
     frameTimes_ = FrameTimeLog::wanted(options_.frameTimes, gameName);
     if (frameTimes_) engine_->scenes().loadFinished = FrameTimeLog::load;

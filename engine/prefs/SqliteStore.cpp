@@ -412,6 +412,47 @@ bool SqliteStore::write(const Change& change, std::string& error) {
     return rc == SQLITE_DONE;
 }
 
+void SqliteStore::setFloats(const std::vector<std::pair<std::string, float>>& values) {
+    std::vector<std::pair<const std::string*, Value>> changes;
+    for (const auto& [key, value] : values) {
+        if (!acceptsFloat(key, value)) continue;
+        const Value v = value;
+        const Value* old = values_.find(key);
+        if (!unsaved_ && old && sameValue(*old, v)) continue;  // the file has it
+        changes.emplace_back(&key, v);
+    }
+    std::string error;
+    if (changes.empty()) return;
+    if (!unsaved_ && writeInOne(changes, error)) {
+        for (const auto& [key, value] : changes) values_.set(*key, value);
+        return;
+    }
+    // The transaction did not land: each value goes the way a single set goes, failures and all.
+    for (const auto& [key, value] : changes) apply({Change::What::Set, key, &value});
+}
+
+bool SqliteStore::writeInOne(const std::vector<std::pair<const std::string*, Value>>& changes,
+                             std::string& error) {
+    if (connection_->fileMoved()) {
+        error = "the file was removed or renamed";
+        return false;
+    }
+    sqlite3* db = connection_->db.get();
+    bool saved = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!saved) error = connection_->error();
+    for (const auto& [key, value] : changes) {
+        if (!saved) break;
+        saved = write({Change::What::Set, key, &value}, error);
+    }
+    if (saved && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        error = connection_->error();
+        saved = false;
+    }
+    if (!saved && !sqlite3_get_autocommit(db))
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return saved;
+}
+
 bool SqliteStore::saveEverything() {
     if (!connection_ || connection_->fileMoved()) {
         connection_.reset();

@@ -17,13 +17,13 @@
 #include "engine/core/Subsystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextStyle.h"
+#include "engine/render/TextureCache.h"
 
 namespace eng {
 
 class Component;
 class GameObject;
 class TextCache;
-class TextureCache;
 
 class Renderer : public Subsystem {
   public:
@@ -89,8 +89,16 @@ class Renderer : public Subsystem {
 
     /// One step per distinct (drawing, raster size) among the scene's images, active or not.
     void collectLoadWork(Scene& scene, std::vector<LoadStep>& steps) override;
+    /// Frees the rasters that neither the new scene nor the kept objects use, and notes the
+    /// scene's for prefetchScene.
+    void onSceneActivated(Scene& scene) override;
+    /// Makes the rasters the scene used last time ahead, on the texture cache's workers.
+    void prefetchScene(const std::string& name) override;
 
   private:
+    void forEachRaster(Scene& scene,
+                       const std::function<void(const Sprite&, Vec2, bool)>& visit) const;
+    std::vector<TextureCache::Raster> rastersOf(Scene& scene, bool shownOnly) const;
     void setUp();
     void drawFrame();
     void drawScene(Scene* scene);

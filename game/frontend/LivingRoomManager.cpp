@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameConstants.h"
@@ -22,6 +23,12 @@ void show(eng::GameObject* object) {
 }
 
 }  // namespace
+
+void LivingRoomManager::startGame() {
+    GameManager::startGame();
+    eng::Engine::get().scenes().prefetch(
+        {std::string(GC::Bath_SN), std::string(GC::character_Selection_SN)});
+}
 
 void LivingRoomManager::startFirstTimeTutorial() {
     if (uiManager) {

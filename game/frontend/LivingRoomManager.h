@@ -23,6 +23,8 @@ class LivingRoomManager : public GameManager {
     eng::Ref<eng::GameObject> blackSheet;
     eng::Ref<DailyRewardHandler> dailyRewardHandler;
 
+    /// The base start, then the rooms the hub leads to are made ready in the background.
+    void startGame() override;
     /// One second after the room starts.
     void startFirstTimeTutorial() override;
     /// The hand points at the next room whose tutorial has not run.
