@@ -95,10 +95,10 @@ bool TextureCache::poll(const SpriteAsset& asset, float widthPx, float heightPx)
     }
     std::string flat = flatKey(asset.key, size);
     Made made;
-    // A raster made ahead was only written to disk: it is read back by a new job.
-    if (takeFinished(flat, made) && (made.surface || made.broken)) {
+    if (takeFinished(flat, made)) {
         adopt(asset.key, size, made, asset.path);
-        return true;
+        // A raster made ahead was only written to disk: a new job reads it back.
+        if (made.surface || made.broken) return true;
     }
     if (!pending_.count(flat)) submit(std::move(flat), asset, size, true);
     return false;
@@ -229,6 +229,7 @@ void TextureCache::keepOnly(const std::vector<Raster>& rasters) {
             ++it;
             continue;
         }
+        rasterisations_ += it->second.rasterised;
         if (it->second.surface) SDL_FreeSurface(it->second.surface);
         pending_.erase(it->first);
         it = finished_.erase(it);
