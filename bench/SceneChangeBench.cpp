@@ -54,9 +54,11 @@ double residentMb() {
 
 class Game {
   public:
-    explicit Game(const fs::path& dataDir) {
+    explicit Game(const fs::path& dataDir, bool windowed = false) {
         eng::LaunchOptions options;
-        options.headless = true;
+        options.headless = !windowed;
+        options.windowWidth = 1920;
+        options.windowHeight = 1080;
         options.dataDir = dataDir.string();
         options.seed = 1;
         app_ = std::make_unique<eng::Application>(options);
@@ -142,11 +144,12 @@ BENCHMARK(BM_FirstVisit)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
-// A later visit in the same run, after the rest of the tour.
+// A later visit in the same run, after the rest of the tour; headless (0) or in a 1920 x 1080
+// window (1), drawn every frame.
 void BM_LaterVisit(benchmark::State& state) {
     size_t scene = size_t(state.range(0));
     fs::path dir = freshFolder("later");
-    Game game(dir);
+    Game game(dir, state.range(1) == 1);
     for (const std::string& name : tour()) game.changeTo(name);
     std::vector<Change> changes;
     for (auto _ : state) {
@@ -161,17 +164,23 @@ void BM_LaterVisit(benchmark::State& state) {
         double(game.app().renderer()->textures().memoryBytes()) / (1 << 20);
     state.counters["texts_mb"] = double(game.app().renderer()->texts().memoryBytes()) / (1 << 20);
     state.counters["clips_mb"] = double(eng::AudioCache::memoryBytes()) / (1 << 20);
-    state.SetLabel(tour()[scene]);
+    state.SetLabel(tour()[scene] + (state.range(1) == 1 ? ", window" : ", headless"));
     fs::remove_all(dir);
 }
-BENCHMARK(BM_LaterVisit)->DenseRange(1, 3)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaterVisit)
+    ->ArgsProduct({{1, 2, 3}, {0, 1}})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 // What the same process holds with the engine open and an empty scene: the share above it is
-// the game's. Run on its own (--benchmark_filter) so earlier runs leave nothing behind.
+// the game's; headless (0) or with a 1920 x 1080 window (1). Run on its own
+// (--benchmark_filter) so earlier runs leave nothing behind.
 void BM_BareEngine(benchmark::State& state) {
     fs::path dir = freshFolder("bare");
     eng::LaunchOptions options;
-    options.headless = true;
+    options.headless = state.range(0) == 0;
+    options.windowWidth = 1920;
+    options.windowHeight = 1080;
     options.dataDir = dir.string();
     for (auto _ : state) {
         eng::Application app(options);
@@ -179,11 +188,11 @@ void BM_BareEngine(benchmark::State& state) {
         app.open(game::kGameName);
         app.engine().scenes().registerScene("Empty", [](eng::Scene&) {});
         app.begin("Empty");
-        app.step();
+        for (int i = 0; i < 3; ++i) app.step();
         state.counters["resident_mb"] = residentMb();
     }
     fs::remove_all(dir);
 }
-BENCHMARK(BM_BareEngine)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareEngine)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
