@@ -1,11 +1,16 @@
 #include "engine/core/WorkerPool.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace eng {
 
 WorkerPool::WorkerPool(int threads) {
-    for (int i = 0; i < std::max(threads, 1); ++i) threads_.emplace_back([this] { run(); });
+    for (int i = 0; i < std::max(threads, 1); ++i)
+        if (SDL_Thread* t = SDL_CreateThread(run, "worker", this))
+            threads_.push_back(t);
+        else
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "no worker thread: %s", SDL_GetError());
 }
 
 WorkerPool::~WorkerPool() {
@@ -15,10 +20,11 @@ WorkerPool::~WorkerPool() {
         jobs_.clear();
     }
     wake_.notify_all();
-    for (std::thread& t : threads_) t.join();
+    for (SDL_Thread* t : threads_) SDL_WaitThread(t, nullptr);
 }
 
 void WorkerPool::submit(std::function<void()> job) {
+    if (threads_.empty()) return job();  // no thread could be started: work here instead
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
@@ -31,15 +37,16 @@ int WorkerPool::suggestedThreads() {
     return std::clamp(cores - 1, 1, 3);
 }
 
-void WorkerPool::run() {
+int WorkerPool::run(void* pool) {
+    auto* self = static_cast<WorkerPool*>(pool);
     for (;;) {
         std::function<void()> job;
         {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (stopping_) return;
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
+            std::unique_lock lock(self->mutex_);
+            self->wake_.wait(lock, [self] { return self->stopping_ || !self->jobs_.empty(); });
+            if (self->stopping_) return 0;
+            job = std::move(self->jobs_.front());
+            self->jobs_.pop_front();
         }
         job();
     }
