@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/prefs/PreferenceStore.h"
@@ -83,6 +84,29 @@ void BM_SetFloatNewKey(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_SetFloatNewKey)->Unit(benchmark::kMicrosecond);
+
+// Leaving a room writes back its seven need meters: seven syncs, or one transaction.
+const char* const kMeters[] = {"meter.bath",  "meter.food",   "meter.sleep", "meter.play",
+                               "meter.doctor", "meter.toilet", "meter.hands"};
+
+void BM_SevenMetersOneByOne(benchmark::State& state) {
+    BenchStore store("seven-single");
+    timeWrites(state, store, [&](long i) {
+        for (const char* key : kMeters) store->setFloat(key, static_cast<float>(i));
+    });
+}
+BENCHMARK(BM_SevenMetersOneByOne)->Unit(benchmark::kMicrosecond);
+
+void BM_SevenMetersInOneWrite(benchmark::State& state) {
+    BenchStore store("seven-batch");
+    std::vector<std::pair<std::string, float>> meters;
+    for (const char* key : kMeters) meters.emplace_back(key, 0.0f);
+    timeWrites(state, store, [&](long i) {
+        for (auto& meter : meters) meter.second = static_cast<float>(i);
+        store->setFloats(meters);
+    });
+}
+BENCHMARK(BM_SevenMetersInOneWrite)->Unit(benchmark::kMicrosecond);
 
 void BM_GetFloat(benchmark::State& state) {
     BenchStore store("read");

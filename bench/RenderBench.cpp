@@ -1,6 +1,8 @@
 // Drawing cost: a scene of 500 images through the engine against raw SDL drawing the same
 // cached textures at the same places with the same headless 1920 x 1080 software renderer.
-// The engine's frame may cost at most 1.25 times the raw one.
+// The engine's frame may cost at most 1.25 times the raw one. Those large images are bound by
+// filling pixels, so the engine's own cost hardly shows; 10,000 small moving sprites are the
+// yardstick for it (the same 1.25 budget).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -142,5 +144,95 @@ void BM_FirstDrawOfArt(benchmark::State& state) {
     state.SetLabel(fromDisk ? "PNG copies" : "rasterised");
 }
 BENCHMARK(BM_FirstDrawOfArt)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// 10,000 sprites of 16 x 16 pixels drifting across the screen: what the engine adds per object
+// (walking, transforms, lookups) against a raw loop placing the same textures with SDL.
+struct Swarm {
+    static constexpr int kSprites = 10000;
+    static constexpr float kSide = 16.0f;
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>();
+    Renderer* renderer = nullptr;
+    std::vector<Transform*> transforms;
+    std::vector<SDL_Texture*> textures;
+    std::vector<Vec2> places, speeds;
+
+    Swarm() {
+        Sprite::setAssetRoot(VM_SOURCE_DIR "/tests/data");
+        engine->scenes().registerScene("Swarm", [](Scene&) {});
+        engine->scenes().loadScene("Swarm");
+        engine->scenes().endOfFrame();
+        renderer = engine->addSubsystem(std::make_unique<Renderer>());
+        GameObject* canvas = GameObject::create("Canvas");
+        canvas->addComponent<Canvas>();
+        const char* art[] = {"render/star.svg", "render/badge.svg", "render/quadrants.svg",
+                             "render/white.svg"};
+        Random& random = engine->random();
+        for (int i = 0; i < kSprites; ++i) {
+            GameObject* o = GameObject::create("Mote", &canvas->transform());
+            auto* image = o->addComponent<Image>();
+            image->sprite = Sprite::load(art[i % 4]);
+            image->size = {kSide, kSide};
+            places.push_back({random.range(-950.0f, 950.0f), random.range(-530.0f, 530.0f)});
+            speeds.push_back({random.range(-3.0f, 3.0f), random.range(-3.0f, 3.0f)});
+            transforms.push_back(&o->transform());
+            textures.push_back(renderer->textures().get(*image->sprite.asset(), kSide, kSide));
+        }
+        renderer->renderFrame();  // rasterises once
+    }
+
+    // Both sides move the sprites the same way; the engine through transforms.
+    void move() {
+        for (size_t i = 0; i < places.size(); ++i) {
+            Vec2& p = places[i];
+            p = {p.x + speeds[i].x, p.y + speeds[i].y};
+            if (p.x < -960.0f || p.x > 960.0f) speeds[i].x = -speeds[i].x;
+            if (p.y < -540.0f || p.y > 540.0f) speeds[i].y = -speeds[i].y;
+        }
+    }
+    void engineFrame() {
+        move();
+        for (size_t i = 0; i < places.size(); ++i)
+            transforms[i]->setLocalPosition({places[i].x, places[i].y, 0.0f});
+        renderer->renderFrame();
+    }
+    void rawFrame() {
+        move();
+        SDL_Renderer* r = renderer->sdl();
+        static const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_SetRenderDrawColor(r, 0xFB, 0xF5, 0xFC, 0xFF);
+        SDL_RenderClear(r);
+        const float h = kSide * 0.5f;
+        for (size_t i = 0; i < places.size(); ++i) {
+            // Canvas units are pixels here, y up, origin at the centre.
+            float x = 960.0f + places[i].x, y = 540.0f - places[i].y;
+            SDL_Vertex v[4] = {{{x - h, y - h}, {255, 255, 255, 255}, {0, 0}},
+                               {{x + h, y - h}, {255, 255, 255, 255}, {1, 0}},
+                               {{x + h, y + h}, {255, 255, 255, 255}, {1, 1}},
+                               {{x - h, y + h}, {255, 255, 255, 255}, {0, 1}}};
+            SDL_RenderGeometry(r, textures[i], v, 4, indices, 6);
+        }
+        SDL_RenderPresent(r);
+    }
+};
+
+void BM_SwarmEngineOverRaw(benchmark::State& state) {
+    static Swarm swarm;
+    using Clock = std::chrono::steady_clock;
+    double engine = 0.0, raw = 0.0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        swarm.engineFrame();
+        auto t1 = Clock::now();
+        swarm.rawFrame();
+        auto t2 = Clock::now();
+        engine += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        raw += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    }
+    double n = double(state.iterations());
+    state.counters["engine_ms"] = engine / n;
+    state.counters["raw_ms"] = raw / n;
+    state.counters["ratio"] = raw > 0.0 ? engine / raw : 0.0;
+}
+BENCHMARK(BM_SwarmEngineOverRaw)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,87 +1,74 @@
-// The per-frame update of a busy room: 500 active objects under the canvas, each with a small
-// behaviour running a routine (waits and steps) and one or two looping tweens (a ping-pong move,
-// every other one a fade too). Budget: 0.5 ms per frame.
+// The per-frame update of real rooms, built as the game builds them (headless, every engine
+// module, a silent sound backend): the tub room with 0, 400 and 1,600 owned soaps on its shelf,
+// and the living room. Budget: 0.5 ms per frame each.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
+#include "engine/app/EngineModules.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/render/Canvas.h"
-#include "engine/render/Image.h"
-#include "engine/tween/Tween.h"
-#include "engine/tween/TweenManager.h"
+#include "engine/prefs/MemoryStore.h"
+#include "game/core/GameConstants.h"
+#include "game/scenes/LivingRoomScene.h"
+#include "game/scenes/TubScene.h"
 
 namespace {
 
-using namespace eng;
-
+namespace GC = game::GameConstants;
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kObjects = 500;
 
-// Like the rooms' idle behaviours: wait a while, take a step, wait for a condition.
-struct Idler : Component {
-    int seed = 0;
-    int steps = 0;
-    explicit Idler(int s) : seed(s) {}
-    void start() override { startRoutine(idle()); }
-    Routine idle() {
-        for (;;) {
-            co_await waitSeconds(0.1f * float(1 + (seed + steps) % 7));
-            ++steps;
-            co_await nextFrame();
-            ++steps;
-            co_await waitUntil([this] { return steps % 2 == 0; });
-        }
+// A child who has played before: every lesson done, so the room is in its everyday state.
+void returningChild(eng::MemoryStore& store) {
+    store.setInt(std::string(GC::privacyPolicy), 1);
+    store.setInt("isCharacterSelectedForFirstTime", 1);
+    store.setInt(std::string(GC::isAllTutorialRun), 1);
+    for (auto key : {GC::subStepKey(GC::isFirstTimeBathTutorialRun, GC::SubStep::SoapT),
+                     GC::subStepKey(GC::isFirstTimeBathTutorialRun, GC::SubStep::ShowerT),
+                     GC::towelSubStepKey(GC::SubStep::Bath_Click),
+                     GC::towelSubStepKey(GC::SubStep::Bath_Drag)})
+        store.setInt(key, 1);
+    store.setInt(std::string(GC::isFirstTimeBathTutorialRun), 1);
+    store.setInt(std::string(GC::isFirstTimeLivingRoomTutorialRun), 1);
+}
+
+struct Room {
+    eng::MemoryStore store;
+    std::unique_ptr<eng::Engine> engine = std::make_unique<eng::Engine>();
+
+    Room(const std::string& name, const eng::SceneBuilder& build, int ownedSoaps) {
+        returningChild(store);
+        // Spread over the eight kinds of soap, as a child who bought a bit of everything.
+        for (int kind = 0; kind < 8; ++kind)
+            store.setInt(std::string(GC::preferenceKey(static_cast<game::SoapNumber>(kind))),
+                         ownedSoaps / 8 + (kind < ownedSoaps % 8 ? 1 : 0));
+        eng::PreferenceStore::setCurrent(&store);
+        eng::installEngineModules(*engine);
+        engine->addSubsystem(std::make_unique<eng::Audio>(eng::Audio::Output::Silent));
+        engine->random().seed(7);
+        engine->scenes().registerScene(name, build);
+        engine->scenes().loadScene(name);
+        engine->scenes().endOfFrame();
+        for (int i = 0; i < 120; ++i) engine->tick(kFrame);  // started, shelves laid out
+    }
+    ~Room() {
+        engine.reset();
+        eng::PreferenceStore::setCurrent(nullptr);
     }
 };
 
-std::unique_ptr<Engine> busyRoom(bool withBehaviours, bool withTweens) {
-    auto engine = std::make_unique<Engine>();
-    engine->addSubsystem(std::make_unique<TweenManager>(*engine));
-    Tween::reserve(10000, 5000);
-    engine->scenes().registerScene("Busy", [=](Scene&) {
-        GameObject* canvas = GameObject::create("Canvas");
-        canvas->addComponent<Canvas>();
-        for (int i = 0; i < kObjects; ++i) {
-            GameObject* o = GameObject::create("Item", &canvas->transform());
-            o->transform().setLocalPosition(
-                {float(i % 25) * 70.0f - 840.0f, float(i / 25) * 50.0f - 500.0f, 0.0f});
-            Image* image = o->addComponent<Image>();
-            if (withBehaviours) o->addComponent<Idler>(i);
-            if (!withTweens) continue;
-            Vec3 p = o->transform().position();
-            Tween::move(o->transform(), p + Vec3{0.5f, 0.25f, 0.0f}, 0.5f + 0.01f * float(i % 50))
-                .ease(Ease::InOutSine)
-                .loops(-1, LoopType::PingPong);
-            if (i % 2 == 0) Tween::fade(*image, 0.2f, 1.0f).loops(-1, LoopType::PingPong);
-        }
-    });
-    engine->scenes().loadScene("Busy");
-    engine->scenes().endOfFrame();
-    for (int i = 0; i < 10; ++i) engine->tick(kFrame);  // started, routines waiting
-    return engine;
+void BM_TubRoomFrame(benchmark::State& state) {
+    Room room(std::string(GC::Bath_SN), game::buildTubScene, int(state.range(0)));
+    for (auto _ : state) room.engine->tick(kFrame);
+    state.SetLabel(std::to_string(state.range(0)) + " owned soaps");
 }
+BENCHMARK(BM_TubRoomFrame)->Arg(0)->Arg(400)->Arg(1600)->Unit(benchmark::kMicrosecond);
 
-void run(benchmark::State& state, bool withBehaviours, bool withTweens) {
-    std::unique_ptr<Engine> engine = busyRoom(withBehaviours, withTweens);
-    for (auto _ : state) engine->tick(kFrame);
-    state.counters["tweens"] = double(engine->subsystem<TweenManager>()->liveTweens());
-    state.counters["routines"] = double(engine->routines().count());
+void BM_LivingRoomFrame(benchmark::State& state) {
+    Room room(std::string(GC::Living_Room_SN), game::buildLivingRoomScene, 0);
+    for (auto _ : state) room.engine->tick(kFrame);
 }
-
-void BM_BusyRoomFrame(benchmark::State& state) {
-    run(state, true, true);
-}
-void BM_BusyRoomFrameBehavioursOnly(benchmark::State& state) {
-    run(state, true, false);
-}
-void BM_BusyRoomFrameTweensOnly(benchmark::State& state) {
-    run(state, false, true);
-}
+BENCHMARK(BM_LivingRoomFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK(BM_BusyRoomFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BusyRoomFrameBehavioursOnly)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BusyRoomFrameTweensOnly)->Unit(benchmark::kMicrosecond);

@@ -5,8 +5,10 @@
 #include <filesystem>
 
 #include "engine/app/EngineModules.h"
+#include "engine/app/FrameTimeLog.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioCache.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/input/EventSystem.h"
 #include "engine/platform/AssetRoot.h"
 #include "engine/platform/CacheFolder.h"
@@ -28,6 +30,7 @@ constexpr int kHeadlessWidth = 1920, kHeadlessHeight = 1080;
 Application::Application(LaunchOptions options) : options_(std::move(options)) {}
 
 Application::~Application() {
+    AudioCache::setWorkerThreads(0);
     engine_.reset();
     PreferenceStore::setCurrent(nullptr);
     prefs_.reset();
@@ -97,7 +100,14 @@ bool Application::open(const std::string& gameName) {
     if (window_) fitWindowTo(*renderer);
     renderer_ = engine_->addSubsystem(std::move(renderer));
     openCaches(gameName);
+    // Headless runs keep every load on the main thread, so they stay exact to the frame.
+    if (!options_.headless) {
+        renderer_->textures().setWorkerThreads(WorkerPool::suggestedThreads());
+        AudioCache::setWorkerThreads(1);
+    }
     ToastView::create();
+    frameTimes_ = FrameTimeLog::wanted(options_.frameTimes, gameName);
+    if (frameTimes_) engine_->scenes().loadFinished = FrameTimeLog::load;
     return true;
 }
 
@@ -237,7 +247,10 @@ bool Application::step() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handleEvent(e);
     if (options_.headless) {
-        tickOnce(kHeadlessStep);
+        if (frameTimes_)
+            timedFrame(kHeadlessStep);  // drawn as well, so a headless run measures a scene too
+        else
+            tickOnce(kHeadlessStep);
         return true;
     }
     if (hidden_) {
@@ -249,13 +262,27 @@ bool Application::step() {
     Uint64 now = SDL_GetPerformanceCounter();
     float dt = std::min(float(double(now - lastFrame_) / frequency), kLongestFrame);
     lastFrame_ = now;
-    tickOnce(dt);
-    renderer_->renderFrame();
+    if (frameTimes_) {
+        timedFrame(dt);
+    } else {
+        tickOnce(dt);
+        renderer_->renderFrame();
+    }
     if (!vsync_) {
         double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
         if (spent < 1.0 / 60.0) SDL_Delay(Uint32((1.0 / 60.0 - spent) * 1000.0));
     }
     return true;
+}
+
+void Application::timedFrame(float dt) {
+    Uint64 start = SDL_GetPerformanceCounter();
+    tickOnce(dt);
+    Uint64 updated = SDL_GetPerformanceCounter();
+    renderer_->renderFrame();
+    double present = renderer_->lastPresentMs();
+    double drawn = FrameTimeLog::millis(updated, SDL_GetPerformanceCounter()) - present;
+    FrameTimeLog::frame(frame_, FrameTimeLog::millis(start, updated), drawn, present);
 }
 
 void Application::tickOnce(float dt) {

@@ -57,6 +57,8 @@ class Application {
     void pause(bool paused);
     /// One frame of dt seconds, with the replay's input for it.
     void tickOnce(float dt);
+    /// tickOnce and a drawn frame, with their times on the log.
+    void timedFrame(float dt);
 
     LaunchOptions options_;
     std::string dataDir_;
@@ -71,6 +73,7 @@ class Application {
     bool hidden_ = false;
     std::optional<ReplayScript> replay_;
     uint64_t frame_ = 0;  // frames since the first scene began
+    bool frameTimes_ = false;
     Uint64 lastFrame_ = 0;
 };
 

@@ -46,7 +46,8 @@ std::string usageLine(const std::string& program) {
     return "usage: " + program +
            " [--data-dir DIR] [--assets DIR] [--headless] [--scene NAME] [--seconds S] "
            "[--screenshot FILE]"
-           " [--seed N] [--offline] [--window WxH] [--replay FILE] [--echo-stores]";
+           " [--seed N] [--offline] [--window WxH] [--replay FILE] [--echo-stores]"
+           " [--frame-times]";
 }
 
 CommandLineResult parseCommandLine(int argc, const char* const* argv) {
@@ -73,6 +74,8 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
             o.headless = true;
         } else if (flag == "--echo-stores") {
             o.echoStores = true;
+        } else if (flag == "--frame-times") {
+            o.frameTimes = true;
         } else if (flag == "--offline") {
             o.offline = true;
         } else if (flag == "--data-dir") {

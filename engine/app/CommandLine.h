@@ -21,6 +21,7 @@ struct LaunchOptions {
     int windowWidth = 1280, windowHeight = 720;
     std::string replayPath;   // a recorded session to play instead of live input
     bool echoStores = false;  // report every stored value on stdout (for crash tests)
+    bool frameTimes = false;  // log each frame's update, draw and present times and each load's
 };
 
 struct CommandLineResult {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioCache.h"
 #include "engine/audio/MixerBackend.h"
 #include "engine/audio/SilentBackend.h"
 #include "engine/core/Engine.h"
@@ -111,6 +112,15 @@ void Audio::onPhase(FramePhase phase) {
     if (phase != FramePhase::AfterLate) return;
     std::erase_if(voices_, [&](const auto& entry) { return !backend_->isPlaying(entry.first); });
     backend_->update();
+}
+
+void Audio::collectLoadWork(Scene&, std::vector<LoadStep>& steps) {
+    steps.push_back([] { return AudioCache::pendingCount() == 0; });
+}
+
+void Audio::onSceneActivated(Scene&) {
+    backend_->releaseIdle();
+    AudioCache::releaseUnused();
 }
 
 void Audio::onComponentDestroyed(Object& component) {

@@ -66,6 +66,10 @@ class Audio : public Subsystem {
 
     void onPhase(FramePhase phase) override;
     void onComponentDestroyed(Object& component) override;
+    /// A background load waits for the clips its scene made on worker threads.
+    void collectLoadWork(Scene& scene, std::vector<LoadStep>& steps) override;
+    /// Frees the clips only the old scene used.
+    void onSceneActivated(Scene& scene) override;
 
   private:
     struct Voice {

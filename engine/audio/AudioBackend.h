@@ -33,6 +33,8 @@ class AudioBackend {
     virtual size_t playingCount() const = 0;
     /// Forgets sounds that ended; called once a frame.
     virtual void update() = 0;
+    /// Lets go of whatever the backend keeps for clips that are not playing now.
+    virtual void releaseIdle() {}
     /// True when nothing is heard.
     virtual bool isSilent() const = 0;
 

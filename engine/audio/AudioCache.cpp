@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdio>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/audio/FileBytes.h"
 #include "engine/audio/WavFile.h"
+#include "engine/core/WorkerPool.h"
 
 namespace eng {
 namespace {
@@ -18,6 +21,8 @@ constexpr uint64_t kSynthVersion = 1;
 struct CacheState {
     std::string dir;
     std::unordered_map<std::string, AudioClip> clips;
+    std::atomic<int> pending{0};
+    std::unique_ptr<WorkerPool> workers;
 };
 
 CacheState& state() {
@@ -54,6 +59,40 @@ void AudioCache::remember(const std::string& path, const AudioClip& clip) {
 
 void AudioCache::clearMemory() {
     state().clips.clear();
+}
+
+void AudioCache::releaseUnused() {
+    // A clip still being made is kept: its load is waiting for it.
+    std::erase_if(state().clips, [](const auto& entry) {
+        return entry.second.isReady() && entry.second.data().use_count() == 1;
+    });
+}
+
+size_t AudioCache::memoryBytes() {
+    size_t bytes = 0;
+    for (auto& [path, clip] : state().clips)
+        if (clip.isReady() && clip.data()) bytes += clip.data()->samples.size() * sizeof(int16_t);
+    return bytes;
+}
+
+void AudioCache::setWorkerThreads(int threads) {
+    state().workers.reset();
+    if (threads > 0) state().workers = std::make_unique<WorkerPool>(threads);
+}
+
+AudioClip AudioCache::inBackground(std::function<AudioClip()> make) {
+    if (!state().workers) return make();
+    auto promise = std::make_shared<std::promise<std::shared_ptr<const AudioClipData>>>();
+    ++state().pending;
+    state().workers->submit([promise, make = std::move(make)] {
+        promise->set_value(make().data());
+        --state().pending;
+    });
+    return AudioClip::later(promise->get_future().share());
+}
+
+int AudioCache::pendingCount() {
+    return state().pending;
 }
 
 std::string AudioCache::fileFor(const std::string& name, const std::string& recipeText) {

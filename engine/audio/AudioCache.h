@@ -1,8 +1,8 @@
 #pragma once
-// Clips stay in memory once loaded, so each file decodes and each recipe synthesises once per
-// run. Generated clips can also be kept on disk in a folder the game gives (its data folder),
-// so later runs read them back instead of synthesising; a copy is used only if it was made from
-// the same recipe text by the same synthesiser.
+// Clips stay in memory while some scene uses them, so each file decodes and each recipe
+// synthesises once per visit at most. Generated clips can also be kept on disk in a folder the game
+// gives (its data folder), so later runs read them back instead of synthesising; a copy is used
+// only if it was made from the same recipe text by the same synthesiser.
 #include <functional>
 #include <string>
 
@@ -21,6 +21,19 @@ class AudioCache {
     static void remember(const std::string& path, const AudioClip& clip);
     /// Forgets this run's clips, so they load again on next use (disk copies stay).
     static void clearMemory();
+    /// Forgets the clips that nothing holds but this cache (a scene change has let them go).
+    static void releaseUnused();
+    /// Bytes of samples held now.
+    static size_t memoryBytes();
+
+    /// Makes clips on this many worker threads; 0 (the default, and headless runs, so they
+    /// stay frame-exact) makes them on the calling thread.
+    static void setWorkerThreads(int threads);
+    /// make() on a worker thread when there are any (the clip waits for it when used),
+    /// otherwise at once.
+    static AudioClip inBackground(std::function<AudioClip()> make);
+    /// Clips still being made on worker threads.
+    static int pendingCount();
 
     /// A clip made from recipe text: the disk copy when one matches, otherwise generate()
     /// (whose result is then written to the folder).

@@ -93,9 +93,31 @@ AudioClip loadUncached(const std::string& path) {
 
 AudioClip AudioClip::load(const std::string& path) {
     if (const AudioClip* known = AudioCache::find(path)) return *known;
-    AudioClip clip = loadUncached(path);
+    // Recipes take milliseconds to synthesise: that is done off the main thread when it can be.
+    bool recipe = endsWith(path, ".sfx") || endsWith(path, ".music");
+    AudioClip clip = recipe ? AudioCache::inBackground([path] { return loadUncached(path); })
+                            : loadUncached(path);
     AudioCache::remember(path, clip);
     return clip;
+}
+
+AudioClip AudioClip::later(std::shared_future<std::shared_ptr<const AudioClipData>> making) {
+    AudioClip clip;
+    clip.making_ = std::move(making);
+    return clip;
+}
+
+bool AudioClip::isReady() const {
+    return !making_.valid() ||
+           making_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+const std::shared_ptr<const AudioClipData>& AudioClip::data() const {
+    if (making_.valid()) {
+        data_ = making_.get();
+        making_ = {};
+    }
+    return data_;
 }
 
 AudioClip AudioClip::fromSamples(std::string name, const std::vector<float>& samples, int channels,
@@ -163,13 +185,13 @@ const std::string& AudioClip::name() const {
 float AudioClip::peak() const {
     int largest = 0;
     for (size_t i = 0; i < frameCount() * kChannels; ++i)
-        largest = std::max(largest, std::abs(int(data_->samples[i])));
+        largest = std::max(largest, std::abs(int(data()->samples[i])));
     return float(largest) / 32768.0f;
 }
 
 float AudioClip::loudness() const {
     std::vector<float> s(frameCount() * kChannels);
-    for (size_t i = 0; i < s.size(); ++i) s[i] = float(data_->samples[i]) / 32768.0f;
+    for (size_t i = 0; i < s.size(); ++i) s[i] = float(data()->samples[i]) / 32768.0f;
     return Synth::loudness(s);
 }
 

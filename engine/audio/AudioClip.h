@@ -1,10 +1,13 @@
 #pragma once
 // A sound in memory, ready to play: 16-bit stereo at 44100 Hz, the format the sound device is
 // opened in, whatever the file was. Copies share the samples. An empty clip (a missing or
-// damaged file) has length 0 and plays as nothing.
+// damaged file) has length 0 and plays as nothing. A clip whose recipe is being synthesised on
+// a worker thread waits for it the first time its samples are wanted (a scene's load waits for
+// its clips first, so a room never does).
 #include <SDL.h>
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,18 +42,23 @@ class AudioClip {
     static AudioClip fromRaw(std::string name, const void* data, size_t bytes,
                              SDL_AudioFormat format, int channels, int sampleRate);
 
-    bool isEmpty() const { return !data_ || data_->samples.empty(); }
+    /// A clip that another thread is making; data() and the rest wait for it.
+    static AudioClip later(std::shared_future<std::shared_ptr<const AudioClipData>> making);
+    /// False while another thread is still making the samples.
+    bool isReady() const;
+
+    bool isEmpty() const { return !data() || data()->samples.empty(); }
     explicit operator bool() const { return !isEmpty(); }
-    bool operator==(const AudioClip& o) const { return data_ == o.data_; }
+    bool operator==(const AudioClip& o) const { return data() == o.data(); }
 
     /// The file's name without folder and extension ("pop"), or the name it was made with.
     const std::string& name() const;
     /// Seconds; 0 for an empty clip.
     double lengthSeconds() const { return double(frameCount()) / kSampleRate; }
-    size_t frameCount() const { return data_ ? data_->samples.size() / kChannels : 0; }
+    size_t frameCount() const { return data() ? data()->samples.size() / kChannels : 0; }
     /// Interleaved stereo samples (frameCount() * 2 of them).
-    const int16_t* samples() const { return data_ ? data_->samples.data() : nullptr; }
-    const std::shared_ptr<const AudioClipData>& data() const { return data_; }
+    const int16_t* samples() const { return data() ? data()->samples.data() : nullptr; }
+    const std::shared_ptr<const AudioClipData>& data() const;
 
     /// Largest sample magnitude, 0..1 (1 is full scale).
     float peak() const;
@@ -59,7 +67,9 @@ class AudioClip {
 
   private:
     explicit AudioClip(std::shared_ptr<const AudioClipData> data) : data_(std::move(data)) {}
-    std::shared_ptr<const AudioClipData> data_;
+    mutable std::shared_ptr<const AudioClipData> data_;
+    mutable std::shared_future<std::shared_ptr<const AudioClipData>>
+        making_;  // valid until the samples are here
 };
 
 }  // namespace eng

@@ -72,6 +72,16 @@ Mix_Chunk* MixerBackend::chunkFor(const AudioClip& clip) {
     return chunk;
 }
 
+void MixerBackend::releaseIdle() {
+    // A chunk only points at its clip's samples, so it is made again cheaply when next played.
+    std::erase_if(chunks_, [this](const auto& entry) {
+        for (auto& [id, voice] : voices_)
+            if (voice.clip == entry.first && Mix_Playing(voice.channel)) return false;
+        Mix_FreeChunk(entry.second.chunk);
+        return true;
+    });
+}
+
 int MixerBackend::freeChannel() {
     for (size_t i = 0; i < channels_.size(); ++i) {
         if (channels_[i] && Mix_Playing(int(i))) continue;

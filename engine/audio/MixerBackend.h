@@ -29,6 +29,7 @@ class MixerBackend : public AudioBackend {
     double position(VoiceId voice) const override;
     size_t playingCount() const override;
     void update() override;
+    void releaseIdle() override;
     bool isSilent() const override { return false; }
 
     /// Mixer channels open now (16 at first; doubles when every one is busy).

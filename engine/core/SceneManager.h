@@ -1,6 +1,8 @@
 #pragma once
 // Scenes by load name. Loads are requests applied between frames; a background load builds the
 // scene, then spreads the subsystems' load work (art) over frames, and activates once allowed.
+#include <SDL.h>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/core/Subsystem.h"
 
 namespace eng {
 
@@ -15,6 +18,19 @@ class GameObject;
 class Engine;
 
 using SceneBuilder = std::function<void(Scene&)>;
+
+/// What one scene load cost, for the frame-time log. Milliseconds of the main thread unless said.
+struct SceneLoadTimings {
+    std::string name;
+    bool async = false;
+    double buildMs = 0.0;         // running the scene's builder
+    double workMs = 0.0;          // load work done on the main thread, all frames together
+    double longestSliceMs = 0.0;  // the most one frame spent on the build or the work
+    int frames = 0;               // frames from the request to the activation
+    double readyAfterMs = 0.0;    // wall clock from the request until the work was done
+    double activeAfterMs = 0.0;   // wall clock from the request until the scene was active
+    double activateMs = 0.0;      // destroying the old scene and waking the new one
+};
 
 /// A background scene load. progress climbs to 0.9 while the work runs and stays there while
 /// activation is held; it is 1 and isDone once the scene is active.
@@ -43,8 +59,11 @@ class SceneManager {
     void loadScene(const std::string& name);
     /// Starts a background load; returns null (and logs) for an unknown name.
     std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& name);
-    /// Seconds of load work per frame while a background load runs.
+    /// Seconds of load work per frame while a background load runs (at least one step a frame).
     float loadWorkBudgetSeconds = 0.004f;
+    /// Asks the subsystems to prepare these scenes' art off the main thread, so their first
+    /// load is as quick as a later one; unknown names are logged and passed over.
+    void prefetch(const std::vector<std::string>& names);
 
     Scene* activeScene() const { return active_.get(); }
     /// The scene whose builder is running, so new top-level objects land in it.
@@ -55,18 +74,23 @@ class SceneManager {
 
     /// Applies pending loads; the engine calls it at the end of each frame.
     void endOfFrame();
+    /// Called once a load has activated its scene, with what it cost (the frame-time log).
+    std::function<void(const SceneLoadTimings&)> loadFinished;
 
   private:
     struct Pending {
         std::string name;
         std::unique_ptr<Scene> scene;
         std::shared_ptr<AsyncOperation> op;
-        std::vector<std::function<void()>> work;
+        std::vector<LoadStep> work;
         size_t done = 0;
         bool async = false;
+        Uint64 requested = 0;
+        SceneLoadTimings timings;
     };
     std::unique_ptr<Scene> build(const std::string& name, Pending& pending);
     void activate(Pending& pending);
+    void runLoadWork(Pending& pending);
 
     Engine& engine_;
     std::map<std::string, SceneBuilder> builders_;

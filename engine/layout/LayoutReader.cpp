@@ -7,6 +7,7 @@
 #include <sstream>
 #include <toml.hpp>
 
+#include "engine/audio/FileBytes.h"
 #include "engine/render/Sprite.h"
 
 namespace eng {
@@ -127,7 +128,7 @@ float within(float x, float low, float high, const Value& v, std::string_view ke
 }
 
 bool fileExists(const std::string& path) {
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_RWops* rw = openFileForReading(path);
     if (rw) SDL_RWclose(rw);
     return rw != nullptr;
 }
@@ -211,7 +212,8 @@ LayoutEntry readObject(const Value& table, const std::string& art) {
             fail(lineOf(table.at("alpha")),
                  "'alpha' needs a drawing or a colour (object '" + entry.name + "' has none)");
         if (area && !entry.size)
-            fail(entry.line, "an area without a drawing needs a size (object '" + entry.name + "')");
+            fail(entry.line,
+                 "an area without a drawing needs a size (object '" + entry.name + "')");
         if (table.contains("pivot") && !area)
             fail(lineOf(table.at("pivot")),
                  "'pivot' needs a drawing or an area (object '" + entry.name + "')");
@@ -239,7 +241,6 @@ std::vector<LayoutEntry> readObjects(const Value& list, const std::string& art) 
     }
     return entries;
 }
-
 
 LayoutValue readCell(const Value& v, std::string_view key) {
     LayoutValue cell;

@@ -31,6 +31,10 @@ bool PreferenceStore::acceptsFloat(const std::string& key, float value) {
     return false;
 }
 
+void PreferenceStore::setFloats(const std::vector<std::pair<std::string, float>>& values) {
+    for (const auto& [key, value] : values) setFloat(key, value);
+}
+
 std::unique_ptr<PreferenceStore> openPreferenceStore(const std::string& dataDir) {
     std::string problem;
     bool heldElsewhere = false;

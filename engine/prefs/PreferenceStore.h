@@ -3,6 +3,8 @@
 // A missing key (or one stored with another kind) reads as the caller's default.
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace eng {
 
@@ -25,6 +27,10 @@ class PreferenceStore {
     /// A NaN or infinite value is refused with a log line and the key keeps its old value.
     virtual void setFloat(const std::string& key, float value) = 0;
     virtual void setString(const std::string& key, const std::string& value) = 0;
+    /// Sets several floats at once: a store that writes to disk makes them one durable write
+    /// (one transaction, one sync) rather than one each. NaN or infinite values are refused as
+    /// by setFloat; the others still land.
+    virtual void setFloats(const std::vector<std::pair<std::string, float>>& values);
     virtual bool hasKey(const std::string& key) const = 0;
     virtual void deleteKey(const std::string& key) = 0;
     virtual void deleteAll() = 0;

@@ -611,4 +611,20 @@ bool SqliteStore::write(const Change& change, std::string& error) {
     return rc == SQLITE_DONE;
 }
 
+void SqliteStore::setFloats(const std::vector<std::pair<std::string, float>>& values) {
+    // They wait together and go to the file together, in one transaction.
+    const bool wasSaved = !waiting();
+    bool changed = false;
+    for (const auto& [key, value] : values) {
+        if (!acceptsFloat(key, value)) continue;
+        const Value v = value;
+        const Value* old = values_.find(key);
+        if (old && sameValue(*old, v)) continue;  // on disk, or waiting to be
+        values_.set(key, v);
+        waitingKeys_.insert(key);
+        changed = true;
+    }
+    if (changed) savePendingNow(wasSaved ? kBusyTimeoutMs : 0);
+}
+
 }  // namespace eng

@@ -40,6 +40,8 @@ class SqliteStore : public PreferenceStore {
     void setInt(const std::string& key, int value) override;
     void setFloat(const std::string& key, float value) override;
     void setString(const std::string& key, const std::string& value) override;
+    /// The changed values in one transaction, synced once; on disk when it returns.
+    void setFloats(const std::vector<std::pair<std::string, float>>& values) override;
     bool hasKey(const std::string& key) const override;
     void deleteKey(const std::string& key) override;
     void deleteAll() override;

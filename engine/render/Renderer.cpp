@@ -3,6 +3,10 @@
 #include <SDL_image.h>
 
 #include <optional>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <set>
 #include <tuple>
 
@@ -114,7 +118,10 @@ Affine Renderer::objectToWorld(const Component& component) const {
 void Renderer::renderFrame() {
     if (!renderer_) return;
     drawFrame();
+    Uint64 start = SDL_GetPerformanceCounter();
     SDL_RenderPresent(renderer_);
+    presentMs_ = double(SDL_GetPerformanceCounter() - start) * 1000.0 /
+                 double(SDL_GetPerformanceFrequency());
 }
 
 void Renderer::drawFrame() {
@@ -368,30 +375,78 @@ bool Renderer::saveScreenshot(const std::string& pngPath) {
     return saved;
 }
 
-void Renderer::collectLoadWork(Scene& scene, std::vector<std::function<void()>>& steps) {
+void Renderer::forEachRaster(Scene& scene,
+                             const std::function<void(const Sprite&, Vec2, bool)>& visit) const {
     Affine toPixel = worldToPixel();
-    std::set<std::tuple<std::string, int, int>> seen;
-    // Every object, active or not: hidden art is shown later in the scene without a hitch.
-    auto walk = [&](auto& self, GameObject& object, const Affine& parentToWorld) -> void {
-        // A canvas places itself only as the scene wakes, which is after this work is done.
+    // Every object, active or not (the last argument says which): hidden art is shown later.
+    auto walk = [&](auto& self, GameObject& object, const Affine& parentToWorld,
+                    bool shown) -> void {
+        shown = shown && object.activeSelf();
+        // A canvas places itself only as the scene wakes, which is after the load work is done.
         Affine toWorld = object.getComponent<Canvas>()
                              ? parentToWorld * Canvas::rootMatrix()
                              : childToWorld(parentToWorld, object.transform());
         for (Image* image : object.getComponents<Image>()) {
             const SpriteAsset* asset = image->sprite.asset();
-            if (!asset || asset->missing) continue;
-            Vec2 px = pixelSize(toPixel * toWorld, image->spriteRect());
-            TextureCache::Size size = TextureCache::rasterSize(*asset, px.x, px.y);
-            if (!seen.emplace(asset->key, size.w, size.h).second) continue;
-            steps.push_back([this, sprite = image->sprite, px] {
-                textures_->get(*sprite.asset(), px.x, px.y);
-            });
+            if (asset && !asset->missing)
+                visit(image->sprite, pixelSize(toPixel * toWorld, image->spriteRect()), shown);
         }
         Transform& t = object.transform();
-        for (int i = 0; i < t.childCount(); ++i) self(self, t.child(i)->gameObject(), toWorld);
+        for (int i = 0; i < t.childCount(); ++i)
+            self(self, t.child(i)->gameObject(), toWorld, shown);
     };
     Transform& root = scene.root().transform();
-    for (int i = 0; i < root.childCount(); ++i) walk(walk, root.child(i)->gameObject(), Affine{});
+    for (int i = 0; i < root.childCount(); ++i)
+        walk(walk, root.child(i)->gameObject(), Affine{}, true);
+}
+
+std::vector<TextureCache::Raster> Renderer::rastersOf(Scene& scene, bool shownOnly) const {
+    std::vector<TextureCache::Raster> rasters;
+    std::set<std::tuple<std::string, int, int>> seen;
+    forEachRaster(scene, [&](const Sprite& sprite, Vec2 px, bool shown) {
+        TextureCache::Size size = TextureCache::rasterSize(*sprite.asset(), px.x, px.y);
+        if ((shown || !shownOnly) && seen.emplace(sprite.asset()->key, size.w, size.h).second)
+            rasters.push_back({sprite.asset()->key, size});
+    });
+    return rasters;
+}
+
+void Renderer::collectLoadWork(Scene& scene, std::vector<LoadStep>& steps) {
+    std::set<std::tuple<std::string, int, int>> seen;
+    const bool hiddenToDisk = textures_->keepsHiddenArtOnDisk();
+    forEachRaster(scene, [&](const Sprite& sprite, Vec2 px, bool shown) {
+        TextureCache::Size size = TextureCache::rasterSize(*sprite.asset(), px.x, px.y);
+        if (!seen.emplace(sprite.asset()->key, size.w, size.h).second) return;
+        // Hidden art is only made ready on disk: it is read back in a moment when shown, and
+        // costs no memory until then.
+        if (!shown && hiddenToDisk)
+            textures_->prefetch(*sprite.asset(), size);
+        else
+            steps.push_back(
+                [this, sprite, px] { return textures_->poll(*sprite.asset(), px.x, px.y); });
+    });
+}
+
+void Renderer::onSceneActivated(Scene& scene) {
+    // What neither the new scene nor the kept objects show is freed; it comes back from the
+    // disk copy quickly if it is wanted again.
+    textures_->recordScene(scene.name(), rastersOf(scene, false));
+    const bool shownOnly = textures_->keepsHiddenArtOnDisk();
+    std::vector<TextureCache::Raster> rasters = rastersOf(scene, shownOnly);
+    if (Engine* engine = Engine::current()) {
+        std::vector<TextureCache::Raster> kept =
+            rastersOf(engine->scenes().persistentScene(), shownOnly);
+        rasters.insert(rasters.end(), kept.begin(), kept.end());
+    }
+    textures_->keepOnly(rasters);
+#ifdef __GLIBC__
+    // The freed rasters were large blocks the allocator would otherwise keep for itself.
+    malloc_trim(0);
+#endif
+}
+
+void Renderer::prefetchScene(const std::string& name) {
+    textures_->prefetchScene(name);
 }
 
 }  // namespace eng

@@ -17,13 +17,13 @@
 #include "engine/core/Subsystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextStyle.h"
+#include "engine/render/TextureCache.h"
 
 namespace eng {
 
 class Component;
 class GameObject;
 class TextCache;
-class TextureCache;
 
 class Renderer : public Subsystem {
   public:
@@ -52,6 +52,8 @@ class Renderer : public Subsystem {
 
     /// Draws one frame of every active graphic, then the overlays, and presents it.
     void renderFrame();
+    /// Milliseconds the last renderFrame spent presenting (waiting for the display included).
+    double lastPresentMs() const { return presentMs_; }
     /// Saves what was last drawn as a PNG (the output's size); false (and a log line) on failure.
     bool saveScreenshot(const std::string& pngPath);
     /// Frames drawn so far.
@@ -86,9 +88,17 @@ class Renderer : public Subsystem {
     void drawText(std::string_view text, const TextStyle& style, const Affine& toWorld, Rect local);
 
     /// One step per distinct (drawing, raster size) among the scene's images, active or not.
-    void collectLoadWork(Scene& scene, std::vector<std::function<void()>>& steps) override;
+    void collectLoadWork(Scene& scene, std::vector<LoadStep>& steps) override;
+    /// Frees the rasters that neither the new scene nor the kept objects use, and notes the
+    /// scene's for prefetchScene.
+    void onSceneActivated(Scene& scene) override;
+    /// Makes the rasters the scene used last time ahead, on the texture cache's workers.
+    void prefetchScene(const std::string& name) override;
 
   private:
+    void forEachRaster(Scene& scene,
+                       const std::function<void(const Sprite&, Vec2, bool)>& visit) const;
+    std::vector<TextureCache::Raster> rastersOf(Scene& scene, bool shownOnly) const;
     void setUp();
     void drawFrame();
     void drawScene(Scene* scene);
@@ -114,6 +124,7 @@ class Renderer : public Subsystem {
     bool inOverlays_ = false;
     int nextOverlay_ = 1;
     int frames_ = 0;
+    double presentMs_ = 0.0;
 };
 
 }  // namespace eng

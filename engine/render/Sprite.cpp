@@ -34,6 +34,20 @@ bool readSize(const std::string& svg, Vec2& size) {
     return size.x > 0.0f && size.y > 0.0f;
 }
 
+// What the texture cache keys on; describe(key) reads it back.
+std::string keyOf(const std::string& path, const ColorTokens& tokens) {
+    std::string key = path;
+    for (auto& [name, value] : tokens) key += "|" + name + "=" + value;
+    return key;
+}
+
+// Through the file reader's checks, so a pipe where a drawing should be never blocks.
+bool fileExists(const std::string& file) {
+    SDL_RWops* rw = openFileForReading(file);
+    if (rw) SDL_RWclose(rw);
+    return rw != nullptr;
+}
+
 }  // namespace
 
 const std::string& Sprite::assetRoot() {
@@ -45,32 +59,51 @@ const std::string& Sprite::path() const {
     return asset_ ? asset_->path : empty;
 }
 
+SpriteAsset Sprite::describe(const std::string& path, const ColorTokens& tokens) {
+    SpriteAsset asset;
+    asset.path = path;
+    asset.tokens = tokens;
+    asset.key = keyOf(path, tokens);
+    asset.nativeSize = {100.0f, 100.0f};
+    std::string text;
+    const bool ok = readFileBytes(AssetRoot::path() + "/" + path, text);
+    Vec2 size;
+    if (ok && readSize(text, size)) {
+        asset.nativeSize = size;
+        asset.svgText = fillTokens(std::move(text), tokens);
+    } else {
+        asset.missing = true;
+    }
+    return asset;
+}
+
+SpriteAsset Sprite::describeKey(const std::string& key) {
+    size_t bar = key.find('|');
+    ColorTokens tokens;
+    for (size_t at = bar; at != std::string::npos;) {
+        size_t next = key.find('|', at + 1);
+        std::string pair = key.substr(at + 1, next == std::string::npos ? next : next - at - 1);
+        size_t eq = pair.find('=');
+        if (eq != std::string::npos) tokens[pair.substr(0, eq)] = pair.substr(eq + 1);
+        at = next;
+    }
+    return describe(key.substr(0, bar), tokens);
+}
+
 Sprite Sprite::load(const std::string& path, const ColorTokens& tokens) {
     static std::unordered_map<std::string, std::shared_ptr<const SpriteAsset>> loaded;
     static std::set<std::string> reported;
-    std::string key = path;
-    for (auto& [name, value] : tokens) key += "|" + name + "=" + value;
+    std::string key = keyOf(path, tokens);
     Sprite sprite;
     if (auto it = loaded.find(key); it != loaded.end()) {
         sprite.asset_ = it->second;
         return sprite;
     }
-    auto asset = std::make_shared<SpriteAsset>();
-    asset->path = path;
-    asset->tokens = tokens;
-    asset->key = key;
-    asset->nativeSize = {100.0f, 100.0f};
-    std::string text;
-    const bool ok = readFileBytes(AssetRoot::path() + "/" + path, text);
-    Vec2 size;
-    if (ok && readSize(text, size)) {
-        asset->nativeSize = size;
-        asset->svgText = fillTokens(std::move(text), tokens);
-    } else {
-        asset->missing = true;
-        if (reported.insert(path).second)
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "art '%s' is %s; drawing a placeholder",
-                         path.c_str(), ok ? "not a sized SVG" : "missing");
+    auto asset = std::make_shared<SpriteAsset>(describe(path, tokens));
+    if (asset->missing && reported.insert(path).second) {
+        bool exists = fileExists(AssetRoot::path() + "/" + path);
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "art '%s' is %s; drawing a placeholder",
+                     path.c_str(), exists ? "not a sized SVG" : "missing");
     }
     loaded[key] = asset;
     sprite.asset_ = std::move(asset);

@@ -1,20 +1,28 @@
 #pragma once
 // Rasterised sprites, keyed by drawing and raster size, in memory (least recently used out past a
-// budget) and, once a folder is set, as PNG files so the next start loads instead of rasterising.
+// budget) and, once a folder is set, as packed raster files so the next start loads instead of
+// rasterising. With worker threads, rasterising and reading those files happen off the main
+// thread (surfaces there, textures made here); each scene's rasters are listed in the folder so
+// a later run can make them ahead, before the scene is asked for.
 // Raster sizes go up in steps of an eighth of an octave (about 9 %): a drawing is rasterised at the
 // first step at or above the size it is drawn at and only ever scaled down by less than one step,
 // so a tweening scale touches a new raster every ninth percent rather than every frame.
 #include <SDL.h>
 
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/render/TextureLru.h"
 
 namespace eng {
 
 struct SpriteAsset;
+class WorkerPool;
 
 class TextureCache {
   public:
@@ -40,7 +48,36 @@ class TextureCache {
     /// Pixels rounded up to the next size step (1 .. kMaxRasterPx); 100 -> 108, 108 -> 108.
     static int quantizePx(float px);
 
-    /// Folder for PNG copies of rasters (created when missing); empty: memory only.
+    /// Like get, without waiting: true once the raster is in memory (or known broken); until
+    /// then it is being made on a worker thread, and a later call makes its texture. Without
+    /// worker threads it is made at once.
+    bool poll(const SpriteAsset& asset, float widthPx, float heightPx);
+    /// Makes a raster on a worker thread and writes it to the disk folder only, for art that is
+    /// not shown yet; nothing without a folder or threads.
+    void prefetch(const SpriteAsset& asset, Size size);
+    /// Whether hidden art can wait on disk (there are worker threads and a disk folder).
+    bool keepsHiddenArtOnDisk() const { return workers_ && !diskDir_.empty(); }
+    /// Rasterises this many threads in the background; 0 (the default, and headless runs, so
+    /// they stay frame-exact) does everything on the calling thread.
+    void setWorkerThreads(int threads);
+
+    /// One raster of a scene: the drawing's key and its raster size.
+    struct Raster {
+        std::string key;
+        Size size;
+        bool operator==(const Raster&) const = default;
+    };
+    /// Keeps in memory only these rasters (and the placeholder); the rest are freed.
+    void keepOnly(const std::vector<Raster>& rasters);
+    /// Notes in the disk folder which rasters a scene uses, for prefetchScene in later runs.
+    void recordScene(const std::string& scene, const std::vector<Raster>& rasters);
+    /// Makes the rasters a scene used last time on worker threads and writes them to the disk
+    /// folder, so its load only reads them back; nothing without a folder, threads or a record.
+    void prefetchScene(const std::string& scene);
+    /// Rasters waiting for or on a worker thread.
+    size_t pendingCount() const { return pending_.size(); }
+
+    /// Folder for copies of rasters (created when missing); empty: memory only.
     void setDiskCacheDir(std::string dir);
     /// The folder set above, or empty.
     const std::string& diskCacheDir() const { return diskDir_; }
@@ -51,7 +88,7 @@ class TextureCache {
     size_t textureCount() const { return lru_.size(); }
     /// SVG rasterisations since this cache was made.
     int rasterisations() const { return rasterisations_; }
-    /// PNG copies loaded from the disk folder since this cache was made.
+    /// Copies loaded from the disk folder since this cache was made.
     int diskLoads() const { return diskLoads_; }
 
     /// A magenta and white checker with a plum rim, drawn for missing art.
@@ -72,10 +109,22 @@ class TextureCache {
         View view() const { return {asset, w, h}; }
     };
 
-    SDL_Texture* load(const SpriteAsset& asset, Size size);
-    SDL_Surface* readDisk(const std::string& file, Size size);
-    void writeDisk(const std::string& file, SDL_Surface* surface);
-    std::string diskFile(const SpriteAsset& asset, Size size) const;
+    // What a worker (or the main thread) made of one raster.
+    struct Made {
+        SDL_Surface* surface = nullptr;  // null: broken, or only written to disk
+        bool rasterised = false;
+        bool fromDisk = false;
+        bool broken = false;
+    };
+    static Made make(const SpriteAsset& asset, Size size, const std::string& file,
+                     bool keepSurface);
+    static std::string flatKey(std::string_view asset, Size size);
+    SDL_Texture* adopt(const std::string& key, Size size, Made made, const std::string& path);
+    bool takeFinished(const std::string& flat, Made& made);
+    void submit(std::string flat, SpriteAsset asset, Size size, bool keepSurface);
+    static std::string diskFile(const std::string& dir, std::string_view key,
+                                std::string_view svgText, Size size);
+    std::string sceneListFile(const std::string& scene) const;
 
     SDL_Renderer* renderer_;
     TextureLru<Key> lru_{kDefaultBudgetBytes};
@@ -84,6 +133,11 @@ class TextureCache {
     SDL_Texture* placeholder_ = nullptr;
     int rasterisations_ = 0;
     int diskLoads_ = 0;
+    std::unordered_set<std::string> pending_;  // flat keys sent to the workers
+    std::mutex finishedMutex_;
+    std::unordered_map<std::string, Made> finished_;  // flat key -> result, from the workers
+    std::unordered_map<std::string, std::vector<Raster>> recorded_;  // this run's scene lists
+    std::unique_ptr<WorkerPool> workers_;  // last, so it stops before what it writes to goes
 };
 
 }  // namespace eng

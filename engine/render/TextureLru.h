@@ -44,6 +44,20 @@ class TextureLru {
         bytes_ += bytes;
         trim();
     }
+    /// Frees every entry whose key fails keep(key).
+    template <class Keep>
+    void retain(Keep keep) {
+        for (auto it = map_.begin(); it != map_.end();) {
+            if (keep(it->first)) {
+                ++it;
+                continue;
+            }
+            release(it->second);
+            bytes_ -= it->second.bytes;
+            order_.erase(it->second.use);
+            it = map_.erase(it);
+        }
+    }
     void setBudget(size_t bytes) {
         budget_ = bytes;
         trim();

@@ -64,7 +64,36 @@ void EconomyHandler::awake() {
     repairLoadedCounts();
 }
 
+EconomyHandler::MeterBatch::MeterBatch() : outer(batch_) {
+    batch_ = this;
+}
+
+EconomyHandler::MeterBatch::~MeterBatch() {
+    batch_ = outer;
+    if (!outer) {
+        prefs().setFloats(changes);
+        return;
+    }
+    for (auto& [key, value] : changes) outer->keep(key, value);
+}
+
+void EconomyHandler::MeterBatch::keep(std::string_view key, float value) {
+    for (auto& [known, kept] : changes)
+        if (known == key) return void(kept = value);
+    changes.emplace_back(std::string(key), value);
+}
+
+void EconomyHandler::writeMeter(Literal key, float value) {
+    if (batch_)
+        batch_->keep(key, value);
+    else
+        prefs().setFloat(key, value);
+}
+
 float EconomyHandler::readMeter(Literal key) {
+    for (MeterBatch* b = batch_; b; b = b->outer)
+        for (auto& [known, kept] : b->changes)
+            if (known == key) return kept;
     float value = prefs().getFloat(key, 0.0f);
     if (std::isfinite(value)) return value;
     SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "'%s' holds %f; reading it as 0", key.c_str(),
@@ -75,12 +104,12 @@ float EconomyHandler::readMeter(Literal key) {
 void EconomyHandler::addToMeter(Literal key, float value) {
     if (!finiteAmount(key, value)) return;
     float old = readMeter(key);
-    if (old < 1.0f) prefs().setFloat(key, old + value);
+    if (old < 1.0f) writeMeter(key, old + value);
 }
 
 void EconomyHandler::subtractFromMeter(Literal key, float valueToRemove) {
     if (!finiteAmount(key, valueToRemove)) return;
-    prefs().setFloat(key, readMeter(key) - valueToRemove);
+    writeMeter(key, readMeter(key) - valueToRemove);
 }
 
 int EconomyHandler::readCount(Literal key) {

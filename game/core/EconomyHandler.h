@@ -22,6 +22,10 @@
 // scene loads; a store that wakes while another is alive removes itself, so a scene that carries
 // one can be visited again and again.
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -84,7 +88,25 @@ class EconomyHandler : public eng::Component {
         subtractFromCount(GameConstants::preferenceKey(kind), n);
     }
 
+    /// While one lives, meter changes gather here and reach the store as one durable write
+    /// when it goes (leaving a room writes all seven meters back at once).
+    class MeterBatch {
+      public:
+        MeterBatch();
+        ~MeterBatch();
+        MeterBatch(const MeterBatch&) = delete;
+        MeterBatch& operator=(const MeterBatch&) = delete;
+
+      private:
+        friend class EconomyHandler;
+        void keep(std::string_view key, float value);
+        std::vector<std::pair<std::string, float>> changes;
+        MeterBatch* outer;
+    };
+
   private:
+    static inline MeterBatch* batch_ = nullptr;
+    static void writeMeter(Literal key, float value);
     static float readMeter(Literal key);
     static void addToMeter(Literal key, float value);
     static void subtractFromMeter(Literal key, float valueToRemove);

@@ -186,6 +186,7 @@ void UiManager::saveHandWashValues() {
 
 void UiManager::writeBackMeters() {
     if (isMiniGame || !isValuesSet) return;
+    EconomyHandler::MeterBatch oneWrite;
     saveBathValues();
     saveKitchenValues();
     saveMedicalValues();

@@ -31,6 +31,7 @@ class ServiceWorker {
 
   private:
     void run();
+    bool workIsDue() const;  // with the lock held
 
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameConstants.h"
@@ -26,6 +27,8 @@ void show(eng::GameObject* object) {
 void LivingRoomManager::startGame() {
     GameManager::startGame();
     giveGifts();
+    eng::Engine::get().scenes().prefetch(
+        {std::string(GC::Bath_SN), std::string(GC::character_Selection_SN)});
 }
 
 void LivingRoomManager::startFirstTimeTutorial() {

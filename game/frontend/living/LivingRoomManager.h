@@ -23,7 +23,8 @@ class LivingRoomManager : public GameManager {
     eng::Ref<eng::GameObject> blackSheet;
     eng::Ref<DailyRewardHandler> dailyRewardHandler;
 
-    /// The room's start, with the daily gifts claimed so far.
+    /// The room's start, with the daily gifts claimed so far; then the rooms the hub leads to
+    /// are made ready in the background.
     void startGame() override;
     /// One second after the room starts.
     void startFirstTimeTutorial() override;

@@ -24,6 +24,8 @@ void SplashLoading::loadGame() {
     if (loadingScreen) loadingScreen->setActive(true);
     if (loadingImage)
         eng::Tween::fillAmount(*loadingImage, 1.0f, kFillSeconds).ease(eng::Ease::Linear);
+    // The next scene's art is made while the bar fills, so its load behind the full bar is short.
+    eng::Engine::get().scenes().prefetch({targetScene()});
     startRoutine(loading(targetScene()));
 }
 

@@ -196,8 +196,8 @@ TEST_F(LifecycleTest, PersistentObjectsSurviveLoads) {
 TEST_F(LifecycleTest, BackgroundLoadReportsProgressAndHoldsActivation) {
     struct Work : Subsystem {
         int pieces = 0;
-        void collectLoadWork(Scene&, std::vector<std::function<void()>>& steps) override {
-            for (int i = 0; i < 4; ++i) steps.push_back([this] { ++pieces; });
+        void collectLoadWork(Scene&, std::vector<LoadStep>& steps) override {
+            for (int i = 0; i < 4; ++i) steps.push_back([this] { return ++pieces > 0; });
         }
     };
     auto* work = engine->addSubsystem(std::make_unique<Work>());
@@ -224,6 +224,34 @@ TEST_F(LifecycleTest, BackgroundLoadReportsProgressAndHoldsActivation) {
     ASSERT_NE(engine->scenes().activeScene(), nullptr);
     EXPECT_NE(engine->scenes().activeScene()->find("Thing"), nullptr);
     EXPECT_EQ(engine->scenes().loadSceneAsync("Nowhere"), nullptr);
+}
+
+TEST_F(LifecycleTest, AStepWaitingOnAnotherThreadHoldsTheLoadAndOthersGoOn) {
+    struct Waiting : Subsystem {
+        int asked = 0, others = 0;
+        std::vector<std::string> prepared;
+        std::vector<std::string> activated;
+        void collectLoadWork(Scene&, std::vector<LoadStep>& steps) override {
+            steps.push_back([this] { return ++asked >= 3; });  // ready on its third call
+            steps.push_back([this] { return ++others > 0; });
+        }
+        void prefetchScene(const std::string& name) override { prepared.push_back(name); }
+        void onSceneActivated(Scene& scene) override { activated.push_back(scene.name()); }
+    };
+    auto* work = engine->addSubsystem(std::make_unique<Waiting>());
+    engine->scenes().registerScene("Next", [](Scene&) {});
+    engine->scenes().prefetch({"Next", "Nowhere"});
+    EXPECT_EQ(work->prepared, std::vector<std::string>{"Next"});
+    auto op = engine->scenes().loadSceneAsync("Next");
+    frames(2);  // built, then the first round of steps
+    EXPECT_EQ(work->others, 1) << "not held up by the step that waits";
+    EXPECT_FALSE(op->isDone());
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f * 2 / 3);
+    frames(2);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(work->asked, 3);
+    EXPECT_EQ(work->others, 1);
+    EXPECT_EQ(work->activated, std::vector<std::string>{"Next"});
 }
 
 TEST(RandomTest, IntegerDrawsExcludeTheUpperBound) {

@@ -31,7 +31,7 @@ Vec2 textureSize(SDL_Texture* t) {
 size_t filesIn(const std::string& dir) {
     size_t n = 0;
     for (auto& entry : std::filesystem::directory_iterator(dir))
-        n += entry.path().extension() == ".png";
+        n += entry.path().extension() == ".raster";
     return n;
 }
 
@@ -82,7 +82,7 @@ TEST_F(TextureCacheTest, ReusesRastersInMemoryAndOnDisk) {
         TextureCache second(renderer->sdl());
         second.setDiskCacheDir(dir);
         EXPECT_EQ(textureSize(second.get(star, 100, 100)), (Vec2{108, 108}));
-        EXPECT_EQ(second.rasterisations(), 0) << "a second start loads the PNG";
+        EXPECT_EQ(second.rasterisations(), 0) << "a second start loads the disk copy";
         EXPECT_EQ(second.diskLoads(), 1);
     }
     {

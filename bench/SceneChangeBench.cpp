@@ -1,0 +1,198 @@
+// Scene changes as the child makes them: a background load behind the loading screen, frame by
+// frame, in a headless game at 1920 x 1080. Budgets: no frame of the change over 33 ms on the
+// main thread, a change's work within 100 ms once the art is cached on disk, a first visit of
+// a run no slower than 1.5 times a later one. Also the resident memory once every room was seen.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/audio/AudioCache.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/WorkerPool.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextCache.h"
+#include "engine/render/TextureCache.h"
+#include "game/GameScenes.h"
+#include "game/core/GameConstants.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace C = game::GameConstants;
+
+const std::vector<std::string>& tour() {
+    static const std::vector<std::string> scenes = {
+        std::string(C::Main_Menu_SN), std::string(C::Living_Room_SN), std::string(C::Bath_SN),
+        std::string(C::character_Selection_SN)};
+    return scenes;
+}
+
+struct Change {
+    double longestFrameMs = 0.0;
+    double readyMs = 0.0;  // request to the work being done (activation is held by the game)
+    double mainMs = 0.0;   // build and work on the main thread
+};
+
+double millisSince(Uint64 ticks) {
+    return double(SDL_GetPerformanceCounter() - ticks) * 1000.0 /
+           double(SDL_GetPerformanceFrequency());
+}
+
+double residentMb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+class Game {
+  public:
+    explicit Game(const fs::path& dataDir, bool windowed = false) {
+        eng::LaunchOptions options;
+        options.headless = !windowed;
+        options.windowWidth = 1920;
+        options.windowHeight = 1080;
+        options.dataDir = dataDir.string();
+        options.seed = 1;
+        app_ = std::make_unique<eng::Application>(options);
+        SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
+        app_->open(game::kGameName);
+        // As in a window: art is made on worker threads (headless runs keep it on this one).
+        app_->renderer()->textures().setWorkerThreads(eng::WorkerPool::suggestedThreads());
+        eng::AudioCache::setWorkerThreads(1);
+        game::registerScenes(app_->engine().scenes());
+        app_->engine().scenes().loadFinished = [this](const eng::SceneLoadTimings& t) {
+            last_ = t;
+        };
+        app_->begin(std::string(C::Main_Menu_SN));
+        app_->step();
+    }
+
+    Change changeTo(const std::string& name) {
+        eng::SceneManager& scenes = app_->engine().scenes();
+        auto op = scenes.loadSceneAsync(name);
+        Change change;
+        // Two frames after activation, so the new scene's start is counted.
+        for (int after = 0; after < 3;) {
+            Uint64 start = SDL_GetPerformanceCounter();
+            app_->step();
+            change.longestFrameMs = std::max(change.longestFrameMs, millisSince(start));
+            if (op->isDone()) ++after;
+        }
+        change.readyMs = last_.readyAfterMs;
+        change.mainMs = last_.buildMs + last_.workMs;
+        return change;
+    }
+
+    eng::Application& app() { return *app_; }
+
+  private:
+    std::unique_ptr<eng::Application> app_;
+    eng::SceneLoadTimings last_;
+};
+
+fs::path freshFolder(const std::string& name) {
+    fs::path dir =
+        fs::temp_directory_path() / ("vm-bench-scenes-" + name + "-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    return dir;
+}
+
+void report(benchmark::State& state, const std::vector<Change>& changes) {
+    double longest = 0.0, ready = 0.0, main = 0.0;
+    for (const Change& c : changes) {
+        longest = std::max(longest, c.longestFrameMs);
+        ready += c.readyMs;
+        main += c.mainMs;
+    }
+    double n = double(std::max<size_t>(changes.size(), 1));
+    state.counters["longest_frame_ms"] = longest;
+    state.counters["ready_ms"] = ready / n;
+    state.counters["main_thread_ms"] = main / n;
+}
+
+// Every scene of the tour, first visit of a run: the art cache on disk empty (0) or full (1).
+void BM_FirstVisit(benchmark::State& state) {
+    bool diskWarm = state.range(0) == 1;
+    size_t scene = size_t(state.range(1));
+    fs::path dir = freshFolder("first");
+    if (diskWarm) {
+        Game warming(dir);
+        for (const std::string& name : tour()) warming.changeTo(name);
+    }
+    std::vector<Change> changes;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!diskWarm) fs::remove_all(dir);
+        Game game(dir);
+        state.ResumeTiming();
+        changes.push_back(game.changeTo(tour()[scene]));
+    }
+    report(state, changes);
+    state.SetLabel(tour()[scene] + (diskWarm ? ", art on disk" : ", nothing cached"));
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_FirstVisit)
+    ->ArgsProduct({{0, 1}, {1, 2, 3}})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// A later visit in the same run, after the rest of the tour; headless (0) or in a 1920 x 1080
+// window (1), drawn every frame.
+void BM_LaterVisit(benchmark::State& state) {
+    size_t scene = size_t(state.range(0));
+    fs::path dir = freshFolder("later");
+    Game game(dir, state.range(1) == 1);
+    for (const std::string& name : tour()) game.changeTo(name);
+    std::vector<Change> changes;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.changeTo(tour()[(scene + 1) % tour().size()]);
+        state.ResumeTiming();
+        changes.push_back(game.changeTo(tour()[scene]));
+    }
+    report(state, changes);
+    state.counters["resident_mb"] = residentMb();
+    state.counters["textures_mb"] =
+        double(game.app().renderer()->textures().memoryBytes()) / (1 << 20);
+    state.counters["texts_mb"] = double(game.app().renderer()->texts().memoryBytes()) / (1 << 20);
+    state.counters["clips_mb"] = double(eng::AudioCache::memoryBytes()) / (1 << 20);
+    state.SetLabel(tour()[scene] + (state.range(1) == 1 ? ", window" : ", headless"));
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_LaterVisit)
+    ->ArgsProduct({{1, 2, 3}, {0, 1}})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// What the same process holds with the engine open and an empty scene: the share above it is
+// the game's; headless (0) or with a 1920 x 1080 window (1). Run on its own
+// (--benchmark_filter) so earlier runs leave nothing behind.
+void BM_BareEngine(benchmark::State& state) {
+    fs::path dir = freshFolder("bare");
+    eng::LaunchOptions options;
+    options.headless = state.range(0) == 0;
+    options.windowWidth = 1920;
+    options.windowHeight = 1080;
+    options.dataDir = dir.string();
+    for (auto _ : state) {
+        eng::Application app(options);
+        SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
+        app.open(game::kGameName);
+        app.engine().scenes().registerScene("Empty", [](eng::Scene&) {});
+        app.begin("Empty");
+        for (int i = 0; i < 3; ++i) app.step();
+        state.counters["resident_mb"] = residentMb();
+    }
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_BareEngine)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,32 @@
+#include "engine/app/FrameTimeLog.h"
+
+#include <cctype>
+#include <cstdlib>
+
+#include "engine/core/SceneManager.h"
+
+namespace eng {
+
+bool FrameTimeLog::wanted(bool flag, const std::string& gameName) {
+    if (flag) return true;
+    std::string variable;
+    for (char c : gameName) variable += char(std::toupper(static_cast<unsigned char>(c)));
+    variable += "_FRAME_TIMES";
+    const char* value = SDL_getenv(variable.c_str());
+    return value && std::string(value) == "1";
+}
+
+void FrameTimeLog::frame(uint64_t frame, double updateMs, double drawMs, double presentMs) {
+    SDL_Log("frame %llu: update %.2f ms, draw %.2f ms, present %.2f ms",
+            static_cast<unsigned long long>(frame), updateMs, drawMs, presentMs);
+}
+
+void FrameTimeLog::load(const SceneLoadTimings& t) {
+    SDL_Log(
+        "load '%s' (%s): build %.1f ms, main-thread work %.1f ms, longest frame's share "
+        "%.1f ms, ready after %.1f ms, active after %.1f ms and %d frames, activation %.1f ms",
+        t.name.c_str(), t.async ? "background" : "at once", t.buildMs, t.workMs, t.longestSliceMs,
+        t.readyAfterMs, t.activeAfterMs, t.frames, t.activateMs);
+}
+
+}  // namespace eng
