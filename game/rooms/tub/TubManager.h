@@ -121,6 +121,8 @@ class TubManager : public GameManager {
 
   private:
     void giveLessonSoapIfNoneOwned();
+    /// The hand taps on the shelf's first soap, when there is one.
+    void pointAtTheSoap();
     /// Lathered (or, with lathered false, washed) spots.
     int countSpots(bool lathered) const;
     void showFrameOf(const eng::Ref<eng::Image>& bar, bool shown);
