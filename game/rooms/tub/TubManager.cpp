@@ -261,6 +261,8 @@ void TubManager::adjustPlusSignOnTable(int chilNumber) {
 void TubManager::disableBoxCollider() {
     for (auto& box : boxColliders)
         if (box) box->setEnabled(false);
+    // The shop covers the shelf: a hand pointing at it would point at the shop.
+    if (uiManager) uiManager->offTutorial();
 }
 
 void TubManager::playTowelTutorial() {

@@ -110,7 +110,7 @@ class TubManager : public GameManager {
     void sendAllItemInScroll();
     void adjustPluseStrength();
     void adjustPlusSignOnTable(int chilNumber);
-    /// The shop opened: the room's colliders rest.
+    /// The shop opened: the room's colliders rest and the hand goes.
     void disableBoxCollider();
 
     void playTowelTutorial();

@@ -344,6 +344,7 @@ class ShopBuilder {
             auto* scroll = arrow->gameObject().addComponent<TubItemsScroll>();
             scroll->isLeft = left;
             scroll->scrollValue = scrollbar_;
+            scroll->stepSound = sfx("tub/tub_scroll_tick.sfx");
             scroll->touchManager = manager_.touchManager;
         }
         eng::Ref<GameObject> shop(shop_);
