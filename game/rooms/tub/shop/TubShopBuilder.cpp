@@ -139,6 +139,7 @@ GameObject* toyTemplate(const ToyKind& kind, eng::Transform& parent,
     toy->audioSource = o.addComponent<eng::AudioSource>();  // heard wherever the toy is
     toy->holdSound = sfx("pickup.sfx");
     toy->dropSound = sfx("tub/tub_toy_squeak.sfx");
+    toy->landSound = sfx("splash.sfx");
     return &o;
 }
 
@@ -242,6 +243,7 @@ class ShopBuilder {
         pick->tubManager = &manager_;
         pick->basketPosition = slots_;
         pick->itemBuySounds = buyingSound_;
+        pick->noStarsSound = sfx("tub/tub_no_stars.sfx");
         return *pick;
     }
 

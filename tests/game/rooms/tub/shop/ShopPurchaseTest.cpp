@@ -101,7 +101,10 @@ TEST_F(ShopPurchaseTest, TooFewStarsOpenTheStarDialogAndChangeNothing) {
     BombEffect& chocolate = bombTemplate(BOMBEFFECT::CHOCOLATE);
     chocolate.priceOfItem = 10;
     size_t itemsBefore = manager().selectedItems.size();
+    PickTubSceneItem& entry = pickOf(chocolate.gameObject());
+    EXPECT_NE(entry.noStarsSound.name().find("tub_no_stars"), std::string::npos);
     eng::test::tap(*engine, entryOf(chocolate.gameObject()));
+    EXPECT_TRUE(entry.itemBuySounds->isPlaying()) << "a refusal is heard";
     seconds(0.5f);
     EXPECT_TRUE(hud().moreStarsWatchVideo->activeInHierarchy());
     EXPECT_EQ(economy().GET_SET_STARS_VALUE(), 9);
@@ -150,8 +153,11 @@ TEST_F(ShopPurchaseTest, AToyIsGivenWhateverTheBalanceAndFloatsInTheTub) {
     eng::Transform& water = manager().touchManager->parents[0]->transform();
     ASSERT_EQ(water.childCount(), 1);
     eng::GameObject& toy = water.child(0)->gameObject();
-    EXPECT_TRUE(toy.getComponent<Toy>());
+    ASSERT_TRUE(toy.getComponent<Toy>());
     EXPECT_TRUE(toy.getComponent<eng::Image>()->raycastTarget);
+    Toy& given = *toy.getComponent<Toy>();
+    EXPECT_NE(given.landSound.name().find("splash"), std::string::npos);
+    EXPECT_TRUE(given.audioSource->isPlaying()) << "it lands on the water with a splash";
     bool onAPlace = false;
     for (auto& place : manager().positionOfToys) {
         eng::Vec3 p = place->transform().position(), t = toy.transform().position();
