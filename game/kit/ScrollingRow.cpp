@@ -33,13 +33,14 @@ eng::Scrollbar* addScrollbar(ScrollingRow& row, eng::Image& track, eng::Image& g
 }
 
 void addHoldArrows(const ScrollingRow& row, eng::Image& left, eng::Image& right,
-                   TouchManager* touches) {
+                   TouchManager* touches, const eng::AudioClip& stepSound) {
     for (eng::Image* arrow : {&left, &right}) {
         arrow->raycastTarget = true;
         auto* scroll = arrow->gameObject().addComponent<TubItemsScroll>();
         scroll->isLeft = arrow == &left;
         scroll->scrollValue = row.bar;
         scroll->touchManager = touches;
+        scroll->stepSound = stepSound;
     }
 }
 

@@ -5,6 +5,7 @@
 // and sizes come from the room's layout; this only wires them.
 #include <optional>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -32,8 +33,9 @@ ScrollingRow makeScrollingRow(eng::GameObject& viewport, eng::GameObject& conten
 /// share of the row in view.
 eng::Scrollbar* addScrollbar(ScrollingRow& row, eng::Image& track, eng::Image& grip,
                              float shareInView);
-/// Press-and-hold arrows on two images: while held, each moves the bar towards its end.
+/// Press-and-hold arrows on two images: while held, each moves the bar towards its end, with
+/// stepSound at every step.
 void addHoldArrows(const ScrollingRow& row, eng::Image& left, eng::Image& right,
-                   TouchManager* touches);
+                   TouchManager* touches, const eng::AudioClip& stepSound = {});
 
 }  // namespace game

@@ -111,7 +111,8 @@ void StarShop::finish(TouchManager* touches, std::function<void()> onOpen,
         if (track && grip) addScrollbar(row, *track, *grip, view.x / width);
         eng::Image* left = objects_.image("Scroll Left");
         eng::Image* right = objects_.image("Scroll Right");
-        if (left && right) addHoldArrows(row, *left, *right, touches);
+        if (left && right)
+            addHoldArrows(row, *left, *right, touches, ui::sfx(layout_.textValue("stepSound")));
     }
     if (root_) root_->setActive(false);
 

@@ -11,7 +11,7 @@ void TubHolder::placeItemOnHolder(eng::GameObject& item) {
     placeOnLevel(item, !floater);
     if (!floater) return;
     floater->posOffset = item.transform().localPosition();
-    floater->isOnWater = true;
+    floater->landOnWater();
 }
 
 }  // namespace game

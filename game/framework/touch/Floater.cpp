@@ -12,6 +12,11 @@ void Floater::onPointerDown(eng::PointerEventData& e) {
     Touch_Drag::onPointerDown(e);
 }
 
+void Floater::landOnWater() {
+    isOnWater = true;
+    if (audioSource && landSound) audioSource->playOneShot(landSound);
+}
+
 void Floater::update() {
     if (!isOnWater) return;
     tempPos = isCandies ? transform().localPosition() : posOffset;

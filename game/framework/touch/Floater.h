@@ -18,8 +18,12 @@ class Floater : public Touch_Drag {
     eng::Vec3 tempPos{};
     bool isOnWater = false;
     bool isCandies = false;
+    /// Played on the item's audio source when it lands on the water; none keeps it silent.
+    eng::AudioClip landSound;
 
     void onPointerDown(eng::PointerEventData& e) override;
+    /// Starts bobbing around posOffset, with the landing sound.
+    void landOnWater();
     void update() override;
 };
 

@@ -1,6 +1,8 @@
 #include "game/frontend/splash/PrivacyPolicy.h"
 
+#include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/tween/Tween.h"
 #include "game/core/GameConstants.h"
 #include "game/frontend/splash/SplashLoading.h"
 #include "game/services/AdsManager.h"
@@ -16,6 +18,19 @@ void setActive(const eng::Ref<eng::GameObject>& object, bool active) {
 
 void PrivacyPolicy::start() {
     ShowPolicy();
+}
+
+void PrivacyPolicy::update() {
+    if (!PPPanel || !PPPanel->activeInHierarchy() || !eng::Input::getKeyDown(eng::Key::Back))
+        return;
+    eng::Transform& panel = PPPanel->transform().childCount() > 0 ? *PPPanel->transform().child(0)
+                                                                  : PPPanel->transform();
+    eng::Tween::killTweensOf(panel);
+    panel.setLocalScale({1.0f, 1.0f, 1.0f});
+    eng::Tween::scale(panel, kBackPopScale, kBackPopSeconds)
+        .onComplete([ref = eng::Ref<eng::GameObject>(&panel.gameObject())] {
+            if (ref) eng::Tween::scale(ref->transform(), 1.0f, kBackPopSeconds);
+        });
 }
 
 void PrivacyPolicy::ShowPolicy() {

@@ -42,7 +42,12 @@ TubManager* BathRoomshower::tubManager() const {
 
 void BathRoomshower::start() {
     originalPos = transform().position();
-    if (!towelLessonShown()) setShown(arrows, false);
+    showArrowsIfDue();
+}
+
+void BathRoomshower::showArrowsIfDue() {
+    TubManager* manager = tubManager();
+    setShown(arrows, towelLessonShown() && manager && manager->isSoapApplied);
 }
 
 void BathRoomshower::onPointerDown(eng::PointerEventData&) {
@@ -58,6 +63,8 @@ void BathRoomshower::onPointerDown(eng::PointerEventData&) {
     if (ps) ps->play();
     if (manager) {
         setShown(arrows, false);
+        // The soap's "well done" has been seen: the shower is the next step.
+        setShown(manager->fin, false);
         manager->activeTaskBar();
         manager->setShowerBarStatus();
         manager->deleteValueOfTubScene();
@@ -91,7 +98,7 @@ void BathRoomshower::onPointerUp(eng::PointerEventData&) {
     if (TubManager* manager = tubManager()) {
         manager->disableTaskBar();
         if (manager->uiManager) manager->uiManager->disableStarTrailTutorial();
-        setShown(arrows, towelLessonShown());
+        showArrowsIfDue();
         if (manager->isSoapApplied) {
             if (auto* box = getComponent<eng::BoxCollider2D>()) box->setEnabled(false);
             manager->checkISAllDirtValueDone(true);

@@ -49,6 +49,9 @@ class BathRoomshower : public Touch_Drag {
     void onPointerUp(eng::PointerEventData& e) override;
     void onApplicationPause(bool paused) override;
 
+    /// Shows the hint arrows from the bath after the towel lesson on, once a soap has touched the
+    /// lather in this visit (before it the water only plays); hides them otherwise.
+    void showArrowsIfDue();
     /// The video was watched: the head can be used.
     void makeshowerAvailable();
     eng::Routine increaceValueOfBath();

@@ -42,7 +42,11 @@ void Soap::onCollisionEnter2D(eng::Collision2D& collision) {
     if (!manager || !collision.gameObject || !collision.gameObject->getComponent<SoapBubles>())
         return;
     manager->checkISAllDirtValueDone(false);
-    manager->isSoapApplied = true;
+    if (!manager->isSoapApplied) {
+        manager->isSoapApplied = true;
+        // The lather is on: the shower is worth a hint now.
+        if (manager->defaultShower) manager->defaultShower->showArrowsIfDue();
+    }
     if (!isValuesIncreased) {
         isValuesIncreased = true;
         if (manager->uiManager)
@@ -90,8 +94,8 @@ void Soap::destroySoap() {
     itemUsed(1);
     if (ps) {
         ps->startColor = {colorOfSoap, colorOfSoap};
-        if (manager && manager->selectedCharacter)
-            ps->transform().setPosition(manager->selectedCharacter->transform().position());
+        // The last crumbs of the soap burst from the dish it came back to.
+        ps->transform().setPosition(transform().position());
         ps->play();
     }
     if (manager) {

@@ -1,5 +1,7 @@
 #include "game/rooms/tub/TubManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/routine/Routine.h"
@@ -10,6 +12,7 @@
 #include "game/framework/UiManager.h"
 #include "game/framework/touch/Touch.h"
 #include "game/rooms/tub/BathRoomshower.h"
+#include "game/rooms/tub/Soap.h"
 #include "game/rooms/tub/SoapBubles.h"
 #include "game/rooms/tub/TubSceneThings.h"
 #include "game/rooms/tub/WaterSlpashes.h"
@@ -43,7 +46,8 @@ void TubManager::startGame() {
     }
     startRoutine(playCharacterAnimations());
     std::string soapLesson = GC::subStepKey(GC::isFirstTimeBathTutorialRun, GC::SubStep::SoapT);
-    if (prefs().getInt(soapLesson, 0) != 0) {
+    const bool laterBath = prefs().getInt(soapLesson, 0) != 0;
+    if (laterBath) {
         for (size_t i = 0; i + 1 < plusSign.size(); ++i) setShown(plusSign[i], true);
     } else {
         prefs().setInt(soapLesson, 1);
@@ -64,6 +68,16 @@ void TubManager::startGame() {
     std::vector<eng::Ref<TubSceneThings>> templates = allTubItems;
     for (auto& item : templates)
         if (item) item->makeClonesOfRemaingItems();
+    if (laterBath) pointAtTheSoap();
+}
+
+void TubManager::pointAtTheSoap() {
+    // A bath starts with the soap: the shower does nothing before it.
+    bool soapOnShelf = std::any_of(selectedItems.begin(), selectedItems.end(), [](auto& item) {
+        return item && dynamic_cast<Soap*>(item.get());
+    });
+    if (soapOnShelf && uiManager && soapPos)
+        uiManager->ActiveHandPointing(soapPos->transform(), false);
 }
 
 void TubManager::giveLessonSoapIfNoneOwned() {
@@ -247,6 +261,8 @@ void TubManager::adjustPlusSignOnTable(int chilNumber) {
 void TubManager::disableBoxCollider() {
     for (auto& box : boxColliders)
         if (box) box->setEnabled(false);
+    // The shop covers the shelf: a hand pointing at it would point at the shop.
+    if (uiManager) uiManager->offTutorial();
 }
 
 void TubManager::playTowelTutorial() {

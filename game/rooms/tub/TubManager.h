@@ -110,7 +110,7 @@ class TubManager : public GameManager {
     void sendAllItemInScroll();
     void adjustPluseStrength();
     void adjustPlusSignOnTable(int chilNumber);
-    /// The shop opened: the room's colliders rest.
+    /// The shop opened: the room's colliders rest and the hand goes.
     void disableBoxCollider();
 
     void playTowelTutorial();
@@ -121,6 +121,8 @@ class TubManager : public GameManager {
 
   private:
     void giveLessonSoapIfNoneOwned();
+    /// The hand taps on the shelf's first soap, when there is one.
+    void pointAtTheSoap();
     /// Lathered (or, with lathered false, washed) spots.
     int countSpots(bool lathered) const;
     void showFrameOf(const eng::Ref<eng::Image>& bar, bool shown);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/tween/Tween.h"
 #include "game/core/EconomyHandler.h"
 #include "game/core/VelvetmaneGameEvents.h"
 #include "game/framework/UiManager.h"
@@ -13,11 +14,36 @@
 
 namespace game {
 
+void BombEffect::onPointerDown(eng::PointerEventData& e) {
+    // A bomb caught on its way back keeps the slot it first came from.
+    if (parent && transform().parent() == &parent->transform()) {
+        slotAt_ = transform().position();
+        slotIndex_ = transform().siblingIndex();
+    }
+    TubSceneThings::onPointerDown(e);
+}
+
 void BombEffect::onPointerUp(eng::PointerEventData&) {
-    // The bodies go in every case, so a tapped bomb waiting in the drag layer feels no holder.
     bool dragged = isMoving;
     removeRigiBodyComponent();
-    if (dragged) giveEffect();
+    if (dragged)
+        giveEffect();
+    else
+        returnToSlot();
+}
+
+void BombEffect::returnToSlot() {
+    if (!parent || transform().parent() == &parent->transform()) return;
+    eng::Tween::move(transform(), slotAt_, kReturnSeconds)
+        .onComplete([self = eng::Ref<BombEffect>(this)] {
+            if (!self || !self->parent) return;
+            eng::Transform& shelf = self->parent->transform();
+            self->transform().setParent(&shelf, true);
+            self->transform().setSiblingIndex(std::min(self->slotIndex_, shelf.childCount() - 1));
+            eng::Vec3 p = self->transform().localPosition();
+            self->transform().setLocalPosition({p.x, p.y, 0.0f});
+            self->playItemDropSound();
+        });
 }
 
 void BombEffect::makeClonesOfRemaingItems() {

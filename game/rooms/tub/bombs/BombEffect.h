@@ -1,8 +1,8 @@
 #pragma once
 // A bath bomb on the tub room's shelf. Dragged and let go anywhere, it is used up: its sound
 // over the plop of landing, the previous bomb's effect goes away, the water takes this bomb's look,
-// its effect objects appear and the bath meter rises by a third. A bomb that is only tapped stays
-// where the pick-up put it and fires on the release after its next drag.
+// its effect objects appear and the bath meter rises by a third. A bomb that is only tapped goes
+// back to its slot on the shelf.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -33,6 +33,7 @@ class BombEffect : public TubSceneThings {
     /// The plop of the bomb landing in the water, played over the kind's sound.
     eng::AudioClip landSound;
 
+    void onPointerDown(eng::PointerEventData& e) override;
     void onPointerUp(eng::PointerEventData& e) override;
 
     void makeClonesOfRemaingItems() override;
@@ -40,6 +41,14 @@ class BombEffect : public TubSceneThings {
     void itemUsed(int numberOfItems) override;
     /// Uses the bomb up; kinds with an animated effect start it after this.
     virtual void giveEffect();
+
+  private:
+    /// Back into the slot the pick-up took it from.
+    void returnToSlot();
+
+    // The slot on the shelf the last pick-up took the bomb from.
+    eng::Vec3 slotAt_{};
+    int slotIndex_ = 0;
 };
 
 }  // namespace game

@@ -84,6 +84,7 @@ void PickTubSceneItem::clickOnItem() {
     UiManager* hud = manager->uiManager.get();
     int price = tubSceneThings->priceOfItem;
     if (economy->GET_SET_STARS_VALUE() < price) {
+        if (itemBuySounds && noStarsSound) itemBuySounds->playOneShot(noStarsSound);
         if (hud) hud->showMoreStarsWatchVideo();
         return;
     }
@@ -160,7 +161,7 @@ void PickTubSceneItem::clickOnToyItem() {
             // It bobs where it landed, as a toy let go on the water does.
             if (auto* floater = given->getComponent<Toy>()) {
                 floater->posOffset = given->transform().localPosition();
-                floater->isOnWater = true;
+                floater->landOnWater();
             }
         });
     if (manager->basket_Character) manager->basket_Character->playHappyAnimation();

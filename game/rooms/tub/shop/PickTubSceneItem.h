@@ -42,6 +42,8 @@ class PickTubSceneItem : public PickItemFromShop {
     int randomNumber = 0;
     bool isWatchVideoDependent = false;
     eng::Ref<eng::AudioSource> itemBuySounds;
+    /// Played on itemBuySounds when the balance is too low for the price.
+    eng::AudioClip noStarsSound;
 
     void start() override;
     void clickOnItem() override;

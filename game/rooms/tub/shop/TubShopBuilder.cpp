@@ -51,6 +51,7 @@ GameObject* toyTemplate(const ToyKind& kind, eng::Transform& parent,
     toy->audioSource = o.addComponent<eng::AudioSource>();  // heard wherever the toy is
     toy->holdSound = ui::sfx("pickup.sfx");
     toy->dropSound = ui::sfx("tub/tub_toy_squeak.sfx");
+    toy->landSound = ui::sfx("splash.sfx");
     return &o;
 }
 
@@ -107,13 +108,22 @@ class TubShop {
         return looks;
     }
 
+    // The next entry of the grid, sold by this room.
+    PickTubSceneItem* tubEntry(const std::string& name, bool video,
+                               void (PickTubSceneItem::*onTap)()) {
+        auto* entry = shop_.addEntry<PickTubSceneItem>(name, video, onTap);
+        if (!entry) return nullptr;
+        entry->tubManager = &manager_;
+        entry->noStarsSound = ui::sfx(shop_.layout().textValue("noStarsSound"));
+        return entry;
+    }
+
     void consumableEntry(TubSceneThings& item) {
         const bool video = isVideoEntry(item);
-        auto* entry = shop_.addEntry<PickTubSceneItem>("Entry " + item.gameObject().name(), video,
-                                                       &PickTubSceneItem::clickOnItem);
+        auto* entry =
+            tubEntry("Entry " + item.gameObject().name(), video, &PickTubSceneItem::clickOnItem);
         if (!entry) return;
         PickTubSceneItem& pick = *entry;
-        pick.tubManager = &manager_;
         pick.tubSceneThings = &item;
         shop_.showItem(*pick.transform().find("Item"), looksOf(item));
         if (video) {
@@ -137,11 +147,9 @@ class TubShop {
             templ->setPrefab([kind, manager](eng::Transform* parent) {
                 return toyTemplate(kind, *parent, manager);
             });
-            auto* entry = shop_.addEntry<PickTubSceneItem>("Entry " + kind.art, false,
-                                                           &PickTubSceneItem::clickOnToyItem);
+            auto* entry = tubEntry("Entry " + kind.art, false, &PickTubSceneItem::clickOnToyItem);
             if (!entry) continue;
             PickTubSceneItem& pick = *entry;
-            pick.tubManager = &manager_;
             pick.toy = templ;
             Image* look = ui::picture("Toy", *pick.transform().find("Item"), {},
                                       templ->getComponent<Image>()->sprite);

@@ -36,6 +36,23 @@ TEST_F(SplashTest, FirstLaunchAsksForThePolicyThenLeadsToTheCharacterSelection) 
     EXPECT_EQ(activeScene(), std::string(C::character_Selection_SN));
 }
 
+TEST_F(SplashTest, TheBackKeyMakesThePanelPopAndItStillWaitsForAnAnswer) {
+    open(kSplashSceneName);
+    eng::Transform& panel = find("Privacy Panel")->transform();
+    for (int press = 1; press <= 3; ++press) {
+        eng::test::backKey(*engine);
+        seconds(0.1f);
+        EXPECT_GT(panel.localScale().x, 1.02f) << "press " << press << ": the panel pops";
+        seconds(0.5f);
+        EXPECT_NEAR(panel.localScale().x, 1.0f, 1e-4f) << "press " << press;
+        EXPECT_TRUE(shown("Privacy Panel"));
+        EXPECT_EQ(activeScene(), kSplashSceneName);
+    }
+    tapOn("Accept");  // the question still answers
+    EXPECT_EQ(storedInt(C::privacyPolicy), 1);
+    EXPECT_TRUE(shown("Loading Screen"));
+}
+
 TEST_F(SplashTest, ThePolicyIsAskedOnlyOnce) {
     setInt(C::isCharacterSelectedForFirstTime, 1);
     open(kSplashSceneName);

@@ -118,6 +118,7 @@ TEST_F(SoapTest, ASoapIsUsedUpAfterItsThirdFullPass) {
     Soap& soap = shelfSoap(0);
     eng::Ref<eng::GameObject> dish(&soap.shelfUnit());
     const int slot = dish->transform().siblingIndex();
+    const eng::Vec3 onTheShelf = dish->transform().position();
     const eng::Color colour = soap.colorOfSoap;
     eng::Ref<eng::ParticleSystem> burst = soap.ps;
 
@@ -140,7 +141,9 @@ TEST_F(SoapTest, ASoapIsUsedUpAfterItsThirdFullPass) {
     ASSERT_TRUE(burst);
     EXPECT_TRUE(burst->isPlaying());
     EXPECT_EQ(burst->startColor.a, colour);
-    EXPECT_NEAR(burst->transform().position().x, unicorn().transform().position().x, 1e-4f);
+    // It bursts on the dish the soap came back to, not at the unicorn's feet under the water.
+    EXPECT_NEAR(burst->transform().position().x, onTheShelf.x, 1e-3f);
+    EXPECT_NEAR(burst->transform().position().y, onTheShelf.y, 1e-3f);
 }
 
 TEST_F(SoapTest, NoSoapIsUsedUpInTheBathThatStartsTheShowerLesson) {

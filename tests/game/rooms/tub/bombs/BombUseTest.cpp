@@ -1,6 +1,6 @@
 // Bath bombs dragged from the shelf and let go, with real pointer events: the count, the meter,
 // the previous effect going away, the sweets dropping, the monsters popping, the sound of each
-// of those moments, and a bomb that is only tapped staying unused.
+// of those moments, and a bomb that is only tapped going back to its slot unused.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,8 +12,8 @@
 #include "game/rooms/tub/bombs/MonsterClick.h"
 #include "game/rooms/tub/bombs/MonsterEffect.h"
 #include "game/rooms/tub/bombs/OrangesDropEffect.h"
-#include "game/rooms/tub/shop/PickTubSceneItem.h"
 #include "game/rooms/tub/bombs/SpawnMonsters.h"
+#include "game/rooms/tub/shop/PickTubSceneItem.h"
 #include "tests/game/rooms/tub/shop/ShopRoomFixture.h"
 
 namespace game::test {
@@ -90,15 +90,22 @@ TEST_F(BombUseTest, EachBombCountsDownHidesTheLastEffectAndRaisesTheMeterWhileBe
     }
 }
 
-TEST_F(BombUseTest, ATappedBombIsNotUsedUntilItIsDragged) {
-    openWith({BOMBEFFECT::ROSES});
+TEST_F(BombUseTest, ATappedBombGoesBackToItsSlotUnusedAndFiresWhenDragged) {
+    openWith({BOMBEFFECT::ROSES, BOMBEFFECT::ICE});
     BombEffect* bomb = bombsOf(BOMBEFFECT::ROSES).front();
+    eng::Transform& shelf = manager().scrollParent->transform();
+    bomb->transform().setAsLastSibling();  // on top of the shelf's pile
+    frames(1);                             // the shelf lays it out there
+    const int slot = bomb->transform().siblingIndex();
+    const eng::Vec3 restAt = bomb->transform().position();
     eng::test::tap(*engine, bomb->gameObject());
-    seconds(0.5f);
+    seconds(0.7f);
     EXPECT_EQ(economy().itemCount(BOMBEFFECT::ROSES), 1);
     ASSERT_EQ(bombsOf(BOMBEFFECT::ROSES).size(), 1u);
-    EXPECT_EQ(bomb->transform().parent(), &manager().touchManager->parents[2]->transform())
-        << "it waits in the drag layer";
+    EXPECT_EQ(bomb->transform().parent(), &shelf) << "back on the shelf, over no other item";
+    EXPECT_EQ(bomb->transform().siblingIndex(), slot);
+    EXPECT_NEAR(bomb->transform().position().x, restAt.x, 1e-2f);
+    EXPECT_NEAR(bomb->transform().position().y, restAt.y, 1e-2f);
     EXPECT_FALSE(scene().find("ROSES Float")->activeSelf());
     dragAndDrop(bomb->gameObject());
     EXPECT_EQ(economy().itemCount(BOMBEFFECT::ROSES), 0);

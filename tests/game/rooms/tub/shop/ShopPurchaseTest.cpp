@@ -8,6 +8,7 @@
 
 #include "engine/ui/Scrollbar.h"
 #include "game/framework/touch/Toy.h"
+#include "game/kit/TubItemsScroll.h"
 #include "game/rooms/tub/shop/PickTubSceneItem.h"
 #include "tests/game/rooms/tub/shop/ShopRoomFixture.h"
 
@@ -58,6 +59,15 @@ class ShopPurchaseTest : public ShopRoomFixture {
         return slot && slot->gameObject().name() == "Basket Slot";
     }
     std::string starsShown() { return hud().starsText[0]->text; }
+    eng::Transform& shopPanel() {
+        return *scene().find("Tub Shop")->transform().find("Shop Panel");
+    }
+    eng::Scrollbar& shopBar() {
+        return *shopPanel().find("Scroll Track")->gameObject().getComponent<eng::Scrollbar>();
+    }
+    TubItemsScroll& arrow(const char* name) {
+        return *shopPanel().find(name)->gameObject().getComponent<TubItemsScroll>();
+    }
 };
 
 TEST_F(ShopPurchaseTest, APriceIsPaidInStarsThatFlyAndTheCopyLandsInTheBasket) {
@@ -111,7 +121,10 @@ TEST_F(ShopPurchaseTest, TooFewStarsOpenTheStarDialogAndChangeNothing) {
     BombEffect& chocolate = bombTemplate(BOMBEFFECT::CHOCOLATE);
     chocolate.priceOfItem = 10;
     size_t itemsBefore = manager().selectedItems.size();
+    PickTubSceneItem& entry = pickOf(chocolate.gameObject());
+    EXPECT_NE(entry.noStarsSound.name().find("tub_no_stars"), std::string::npos);
     eng::test::tap(*engine, entryOf(chocolate.gameObject()));
+    EXPECT_TRUE(entry.itemBuySounds->isPlaying()) << "a refusal is heard";
     seconds(0.5f);
     EXPECT_TRUE(hud().moreStarsWatchVideo->activeInHierarchy());
     EXPECT_EQ(economy().GET_SET_STARS_VALUE(), 9);
@@ -160,8 +173,11 @@ TEST_F(ShopPurchaseTest, AToyIsGivenWhateverTheBalanceAndFloatsInTheTub) {
     eng::Transform& water = manager().touchManager->parents[0]->transform();
     ASSERT_EQ(water.childCount(), 1);
     eng::GameObject& toy = water.child(0)->gameObject();
-    EXPECT_TRUE(toy.getComponent<Toy>());
+    ASSERT_TRUE(toy.getComponent<Toy>());
     EXPECT_TRUE(toy.getComponent<eng::Image>()->raycastTarget);
+    Toy& given = *toy.getComponent<Toy>();
+    EXPECT_NE(given.landSound.name().find("splash"), std::string::npos);
+    EXPECT_TRUE(given.audioSource->isPlaying()) << "it lands on the water with a splash";
     bool onAPlace = false;
     for (auto& place : manager().positionOfToys) {
         eng::Vec3 p = place->transform().position(), t = toy.transform().position();
@@ -228,6 +244,45 @@ TEST_F(ShopPurchaseTest, HoldingAnArrowScrollsInStepsUntilTheEnd) {
     eng::test::release(*engine, r);
     seconds(0.5f);
     EXPECT_NEAR(bar.value(), 0.07f, 1e-4f) << "lifting the finger stops the scrolling";
+}
+
+TEST_F(ShopPurchaseTest, AnArrowTicksAtEveryStepAndGoesGreyAndStillAtItsEnd) {
+    openShop();
+    EXPECT_FALSE(hud().hand->activeInHierarchy()) << "no hand points through the shop";
+    eng::Scrollbar& bar = shopBar();
+    TubItemsScroll& left = arrow("Scroll Left");
+    TubItemsScroll& right = arrow("Scroll Right");
+    auto grey = [](TubItemsScroll& a) { return a.getComponent<eng::Image>()->color.a < 0.9f; };
+    EXPECT_NE(right.stepSound.name().find("tub_scroll_tick"), std::string::npos);
+    ASSERT_EQ(bar.value(), 0.0f);
+    frames(1);
+    EXPECT_TRUE(grey(left));
+    EXPECT_FALSE(grey(right));
+
+    struct Hold {
+        TubItemsScroll& arrow;
+        float endsAt;
+    };
+    for (Hold h : {Hold{right, 1.0f}, Hold{left, 0.0f}}) {
+        TubItemsScroll& other = &h.arrow == &left ? right : left;
+        eng::Vec2 at = eng::test::screenPointOf(h.arrow.gameObject());
+        eng::test::press(*engine, at);
+        frames(1);
+        EXPECT_TRUE(h.arrow.audioSource && h.arrow.audioSource->isPlaying()) << "a tick per step";
+        seconds(2.0f);  // more than the fifteen steps the bar needs
+        EXPECT_EQ(bar.value(), h.endsAt);
+        EXPECT_TRUE(grey(h.arrow));
+        EXPECT_FALSE(grey(other));
+        eng::test::release(*engine, at);
+        seconds(0.5f);
+
+        // At its end the arrow neither moves the bar nor ticks.
+        eng::test::press(*engine, at);
+        frames(1);
+        EXPECT_EQ(bar.value(), h.endsAt);
+        EXPECT_FALSE(h.arrow.audioSource->isPlaying());
+        eng::test::release(*engine, at);
+    }
 }
 
 }  // namespace
