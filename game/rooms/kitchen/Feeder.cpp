@@ -32,6 +32,9 @@ float kitchenMeter() {
 }  // namespace
 
 void Feeder::start() {
+    // Once the feeding lesson is over the manager puts the feeder away; it may start before
+    // that, and must not lock the tissues of a later visit.
+    if (prefs().getInt(std::string(GC::isFirstTimeFeederTutorialRun), 0) != 0) return;
     setTakesTouch(tissue.get(), false);
 }
 

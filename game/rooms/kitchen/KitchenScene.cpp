@@ -165,7 +165,7 @@ void dressForEating(CharacterEating& unicorn, KitchenManager& manager, const Lay
     unicorn.eatingFruitImage = prop("Eating Fruit", "fruitOnFace", kitchenArt("foods/food_1.svg"));
     unicorn.juiceImage = prop("Juice", "juiceOnFace", kitchenArt("drinks/drink_1.svg"));
     unicorn.feederReplacement = {kitchenArt("feeder.svg"), kitchenArt("feeder_half.svg")};
-    unicorn.feeder = prop("Feeder", "feederOnFace", unicorn.feederReplacement[0]);
+    unicorn.feeder = prop("Held Feeder", "feederOnFace", unicorn.feederReplacement[0]);
     manager.eatingLip = prop("Eating Lip", "lipOnFace", kitchenArt("eating_lip.svg"));
 
     Image* dirt =
