@@ -8,6 +8,7 @@
 #include "game/frontend/menu/MainMenuScene.h"
 #include "game/frontend/selection/CharacterSelectionScene.h"
 #include "game/frontend/splash/SplashScene.h"
+#include "game/rooms/kitchen/KitchenScene.h"
 #include "game/rooms/tub/TubScene.h"
 #include "tools/playroom/PlayroomScene.h"
 #include "tools/sampler/EngineSampler.h"
@@ -26,6 +27,7 @@ constexpr SceneEntry kScenes[] = {
     {GameConstants::character_Selection_SN, buildCharacterSelectionScene},
     {GameConstants::Living_Room_SN, buildLivingRoomScene},
     {GameConstants::Bath_SN, buildTubScene},
+    {GameConstants::Kitchen_SN, buildKitchenScene},
     {playroom::kSceneName, playroom::buildPlayroom},
     {sampler::kSceneName, sampler::buildEngineSampler},
 };

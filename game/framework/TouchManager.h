@@ -27,6 +27,13 @@ class TouchManager : public eng::Component {
     void DoOffTriggerIfOn();
     /// Offers a released item to the scene's holders; true when one took it.
     bool itemIsReleased(eng::GameObject& releasedItem);
+
+    // The kitchen's hooks; nothing happens in other rooms.
+    /// A food was eaten: the first two of a visit close a third of what the kitchen meter
+    /// misses, the third fills it, later ones add nothing; then the plates are laid out anew.
+    void sendNextItemsIfAvailable();
+    /// A feeding ended: the kitchen pays its stars if its meter is full.
+    void giveStars();
 };
 
 }  // namespace game
