@@ -31,7 +31,9 @@ bool eventually(const std::function<bool()>& done) {
 
 class TextureWorkersTest : public RenderFixture {
   protected:
-    std::string dir = VM_BINARY_DIR "/test-output/texture-workers";
+    // One folder a test: CTest runs the cases side by side.
+    std::string dir = std::string(VM_BINARY_DIR "/test-output/texture-workers-") +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name();
     void SetUp() override {
         RenderFixture::SetUp();
         fs::remove_all(dir);
