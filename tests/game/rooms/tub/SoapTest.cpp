@@ -193,5 +193,26 @@ TEST_F(SoapTest, TappingTheUnicornLaughsSometimesBeforeSoapAndAlwaysBathesAfter)
     EXPECT_TRUE(state() == GC::EnjoyBathAnim || state() == GC::WaterEnjoyingAnim) << state();
 }
 
+// Scrolled as far as it goes, a full shelf ends with its last item in the bottom slot, not half
+// a shelf of empty board.
+TEST_F(SoapTest, AFullShelfScrolledToItsEndShowsItsLastItemInTheBottomSlot) {
+    markLessonsDone();
+    storeSoaps(SoapNumber::FOUR, 9);
+    openTub();
+    for (int flick = 0; flick < 3; ++flick) {
+        eng::test::drag(*engine, at({-655.0f, -350.0f}), at({-655.0f, 350.0f}), 12);
+        frames(2);
+    }
+    eng::Transform& shelf = tub().scrollParent->transform();
+    const eng::Transform* last = nullptr;
+    for (int i = 0; i < shelf.childCount(); ++i)
+        if (shelf.child(i)->gameObject().activeSelf()) last = shelf.child(i);
+    ASSERT_NE(last, nullptr);
+    const float k = eng::Camera::kCanvasUnitsPerWorldUnit;
+    // The view's far end is the shelf's inner bottom (-449); the last cell's centre half a cell
+    // (55) above it.
+    EXPECT_NEAR(last->position().y * k, -394.0f, 12.0f);
+}
+
 }  // namespace
 }  // namespace game::test
