@@ -19,6 +19,7 @@
 #include "game/frontend/menu/MainMenu.h"
 #include "game/frontend/menu/MainMenuAnimation.h"
 #include "game/frontend/menu/MuteIcon.h"
+#include "game/frontend/menu/RateStars.h"
 #include "game/frontend/menu/SlideOperator.h"
 #include "game/frontend/splash/PrivacyPolicyBtn.h"
 #include "game/kit/LayoutLabels.h"
@@ -186,7 +187,25 @@ void buildPanel(MainMenu& menu, const Layout& layout, const LayoutObjects& objec
     menu.musicIcon = music.icon;
 }
 
-void buildDialogs(MainMenu& menu, UiManager& hud, const LayoutObjects& objects) {
+// The dialog's stars, unlit until the child taps one.
+void buildRateStars(const Layout& layout, eng::Transform& dialog) {
+    auto* rating = dialog.gameObject().addComponent<RateStars>();
+    rating->lit = eng::Sprite::load(layout.art() + "rate_star_on.svg");
+    rating->unlit = eng::Sprite::load(layout.art() + "rate_star_off.svg");
+    rating->audioSource = ui::sfxSource(dialog.gameObject(), "star.sfx");
+    int n = 0;
+    for (const eng::LayoutRow& row : layout.kinds("rateStar").rows) {
+        Image* star = ui::picture("Rate Star", dialog, row.point("at"), rating->unlit);
+        star->size = {row.number("size"), row.number("size")};
+        ui::button(star, [rating = eng::Ref<RateStars>(rating), count = ++n] {
+            if (rating) rating->light(count);
+        });
+        rating->stars.emplace_back(star);
+    }
+}
+
+void buildDialogs(MainMenu& menu, UiManager& hud, const Layout& layout,
+                  const LayoutObjects& objects) {
     eng::Ref<MainMenu> self(&menu);
     ui::button(objects.image("Rate"), [self] {
         if (self) self->rateButtonClicked(self->rateUsDialogue.get());
@@ -195,6 +214,7 @@ void buildDialogs(MainMenu& menu, UiManager& hud, const LayoutObjects& objects) 
         if (self) self->closeDialogue(self->rateUsDialogue.get());
     });
     menu.rateUsDialogue = objects.object("Rate Us Dialog");
+    buildRateStars(layout, *objects.transform("Rate Us Dialog"));
 
     ui::onTap(objects.image("Continue"), &menu, &MainMenu::clickOnContineuButton);
     ui::onTap(objects.image("Exit"), &menu, &MainMenu::closeApp);
@@ -243,7 +263,7 @@ void buildMainMenuScene(eng::Scene&) {
     buildSlideShow(*menu, *hud, layout, objects);
     buildPanel(*menu, layout, objects);
     menu->bannerBlack = objects.object("Banner");
-    buildDialogs(*menu, *hud, objects);
+    buildDialogs(*menu, *hud, layout, objects);
     buildPrivacyQuestion(*menu, *objects.transform("Privacy Question"));
     menu->loadingBG = objects.object("Loading Screen");
     Image* fill = objects.image("Progress Fill");

@@ -9,6 +9,7 @@
 #include "game/framework/UiManager.h"
 #include "game/frontend/living/LivingRoomScene.h"
 #include "game/frontend/menu/MainMenu.h"
+#include "game/frontend/menu/RateStars.h"
 #include "game/frontend/menu/SlideOperator.h"
 #include "support/HeardVolume.h"
 #include "tests/game/frontend/splash/SplashAndMenuFixture.h"
@@ -174,6 +175,33 @@ TEST_F(MainMenuTest, TheRateUsButtonOffersTheDialogUntilTheRateButtonWasPressed)
     seconds(0.7f);
     EXPECT_FALSE(rateUsShown());
     EXPECT_EQ(storedInt(C::ISRateUSButtonClicked), 0);
+}
+
+TEST_F(MainMenuTest, TheRateDialogsStarsLightUpToTheTappedOneWithAChime) {
+    openMenu();
+    tapOn("Rate Us Button");
+    seconds(0.7f);
+    auto& rating = *menu().rateUsDialogue->getComponent<RateStars>();
+    ASSERT_EQ(rating.stars.size(), 5u);
+    auto litCount = [&rating] {
+        return std::count_if(rating.stars.begin(), rating.stars.end(),
+                             [&rating](auto& s) { return s->sprite == rating.lit; });
+    };
+    EXPECT_EQ(litCount(), 0);
+    for (int tapped : {3, 5, 1}) {
+        SCOPED_TRACE(tapped);
+        rating.audioSource->stop();
+        eng::test::tap(*engine, rating.stars[tapped - 1]->gameObject());
+        EXPECT_EQ(litCount(), tapped);
+        EXPECT_EQ(rating.stars[tapped - 1]->sprite, rating.lit);
+        EXPECT_TRUE(rating.audioSource->isPlaying());
+        seconds(0.5f);
+    }
+    tapOn("Close");
+    seconds(0.7f);
+    tapOn("Rate Us Button");
+    seconds(0.7f);
+    EXPECT_EQ(litCount(), 0) << "the dialog opens with its stars out";
 }
 
 TEST_F(MainMenuTest, TheMusicSliderTakesValuesUpToAFifthAndIgnoresLouderOnes) {
