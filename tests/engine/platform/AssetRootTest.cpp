@@ -29,7 +29,10 @@ class AssetRootTest : public ::testing::Test {
                 at("source/assets")};
     }
 
-    const fs::path root = fs::path(VM_BINARY_DIR) / "test-output" / "asset-root";
+    // One folder a test: CTest runs the cases side by side.
+    const fs::path root = fs::path(VM_BINARY_DIR) / "test-output" /
+                          (std::string("asset-root-") +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(AssetRootTest, TheFlagThenTheEnvironmentThenBesideTheProgramThenTheBuildTreesSource) {
