@@ -64,6 +64,8 @@ class Layout {
     const std::string& textValue(std::string_view name) const;
     /// [x, y] (z is 0) or [x, y, z] of [values].
     Vec3 pointValue(std::string_view name) const;
+    /// A [w, h] of [values] (canvas units): a touch box, a text box.
+    Vec2 sizeValue(std::string_view name) const { return pointValue(name).xy(); }
 
   private:
     explicit Layout(std::shared_ptr<const LayoutData> data);

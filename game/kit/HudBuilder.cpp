@@ -57,10 +57,6 @@ void goTo(Image* art, Literal loadName, UiManager& hud) {
         ui::with(&hud, [loadName](UiManager& ui) { ui.clickOnNextButton(std::string(loadName)); }));
 }
 
-Vec2 sizeValue(const eng::Layout& layout, const char* name) {
-    return layout.pointValue(name).xy();
-}
-
 // The pointing hand taps the air above its target. The drawing moves inside the hand object, so
 // the object itself stays where it was told to point.
 std::shared_ptr<const eng::AnimationClip> handTapClip() {
@@ -143,7 +139,7 @@ void buildStarCounter(UiManager& hud, const eng::Layout& layout,
                       const eng::LayoutObjects& hudObjects) {
     hud.starsIcon = hudObjects.image("Stars Icon");
     auto* text = hudObjects.object("Stars Text")->addComponent<eng::Text>();
-    text->size = sizeValue(layout, "starsTextBox");
+    text->size = layout.sizeValue("starsTextBox");
     text->fontSize = layout.value("starsTextSize");
     text->color = Color::hex(0xFFFFFF);
     text->outlineWidth = 6.0f;
@@ -172,7 +168,7 @@ void buildRewardStars(UiManager& hud, const eng::Layout& layout,
                       const eng::LayoutObjects& hudObjects, eng::Transform& root) {
     hud.stars = hudObjects.object("Reward Stars");
     GameObject* templ = hudObjects.object("Reward Star");
-    templ->setPrefab([size = sizeValue(layout, "rewardStarSize")](eng::Transform* parent) {
+    templ->setPrefab([size = layout.sizeValue("rewardStarSize")](eng::Transform* parent) {
         Image* star = picture("Reward Star", *parent, {}, "art/hud/star.svg");
         star->size = size;
         return &star->gameObject();

@@ -49,11 +49,6 @@ Sprite tubArt(const std::string& file) {
     return Sprite::load("art/rooms/tub/" + file);
 }
 
-Vec2 size(const Layout& layout, const char* name) {
-    Vec3 v = layout.pointValue(name);
-    return {v.x, v.y};
-}
-
 // What every touch item of the room shares.
 struct RoomRefs {
     Ref<TouchManager> touchManager;
@@ -81,7 +76,7 @@ GameObject* soapInDish(SoapNumber number, Transform* parent, const RoomRefs& ref
     Image* bar = picture(("Soap " + n).c_str(), dish->transform(), {},
                          tubArt("soaps/soap_" + n + ".svg"), true);
     GameObject& body = bar->gameObject();
-    trigger(body, size(refs.layout, "soapCollider"), false);
+    trigger(body, refs.layout.sizeValue("soapCollider"), false);
     auto* soap = body.addComponent<Soap>();
     soap->soapNumber = number;
     soap->priceOfItem = kind.integer("price");
@@ -139,7 +134,7 @@ void buildShelf(TubManager& manager, const RoomShell& shell) {
 // Lather spots over the unicorn, hidden until a soap touches them.
 void addLatherSpots(TubManager& manager, Transform& unicorn, const Layout& layout) {
     const Sprite foam = tubArt("lather/lather_1.svg");
-    const Vec2 box = size(layout, "latherCollider");
+    const Vec2 box = layout.sizeValue("latherCollider");
     for (Vec3 at : layout.points("lather")) {
         Image* image = picture("Lather", unicorn, at, foam);
         image->setAlpha(0.0f);
@@ -155,7 +150,7 @@ void addWetCoat(TubManager& manager, TubCharacter& unicorn, const Layout& layout
     Image* coat = picture("Wet Coat", manager.faceImages[0]->transform(),
                           layout.pointValue("wetCoatOnFace"), tubArt("wet_coat.svg"));
     coat->setAlpha(0.0f);
-    trigger(coat->gameObject(), size(layout, "wetCoatCollider"));
+    trigger(coat->gameObject(), layout.sizeValue("wetCoatCollider"));
     auto* wet = coat->gameObject().addComponent<WaterSlpashes>();
     wet->tubCharacter = &unicorn;
     manager.waterSlpashes = wet;
@@ -184,7 +179,7 @@ eng::ParticleSystem* water(GameObject& nozzle, TubManager& manager) {
 BathRoomshower* showerHead(const char* name, const char* nozzle, TubManager& manager,
                            const RoomShell& shell, const RoomRefs& refs) {
     GameObject& head = *shell.objects.object(name);
-    trigger(head, size(shell.layout, "showerCollider"), false);
+    trigger(head, shell.layout.sizeValue("showerCollider"), false);
     auto* shower = head.addComponent<BathRoomshower>();
     shower->touchManager = refs.touchManager;
     shower->character = refs.unicorn;
@@ -222,7 +217,7 @@ void addShowers(TubManager& manager, const RoomShell& shell, const RoomRefs& ref
 
 void addTowels(TubManager& manager, const RoomShell& shell, const RoomRefs& refs) {
     Transform& wall = *shell.objects.transform("Towels");
-    const Vec2 box = size(shell.layout, "towelCollider");
+    const Vec2 box = shell.layout.sizeValue("towelCollider");
     for (const eng::LayoutRow& kind : shell.layout.kinds("towel").rows) {
         picture("Towel Hook", wall, kind.point("hook"), tubArt("towels/towel_hook.svg"));
         GameObject* place = ui::child("Towel Place", wall, kind.point("at"));
