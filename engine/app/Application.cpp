@@ -294,14 +294,16 @@ void Application::tickOnce(float dt) {
 
 bool Application::finish() {
     engine_->applicationQuit();
-    if (options_.screenshotPath.empty()) return true;
+    // Progress that never reached the disk is a failed run, whatever else went well.
+    const bool saved = prefs_->saveBeforeQuit();
+    if (options_.screenshotPath.empty()) return saved;
     if (options_.headless) {
         Camera::main().setScreenSize(kHeadlessWidth, kHeadlessHeight);
         renderer_->renderFrame();
     }
     if (!renderer_->saveScreenshot(options_.screenshotPath)) return false;  // the renderer says why
     SDL_Log("screenshot saved to %s", options_.screenshotPath.c_str());
-    return true;
+    return saved;
 }
 
 }  // namespace eng

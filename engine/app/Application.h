@@ -35,7 +35,8 @@ class Application {
     const std::string& dataDir() const { return dataDir_; }
 
     /// Loads the first scene and runs until the player quits or the run's seconds are over.
-    /// Returns the process exit status: 0, 1 when the screenshot cannot be saved, 2 for no scene.
+    /// Returns the process exit status: 0, 1 when progress or the screenshot cannot be saved, 2
+    /// for no scene.
     int run(const std::string& firstScene);
 
     /// The loop in pieces, for tools that drive it: begin loads the first scene (false when it

@@ -34,6 +34,7 @@ class EchoingStore : public PreferenceStore {
     void deleteKey(const std::string& key) override;
     void deleteAll() override;
     void savePending() override { inner_->savePending(); }
+    bool saveBeforeQuit() override { return inner_->saveBeforeQuit(); }
 
   private:
     template <class Write>

@@ -37,6 +37,9 @@ class PreferenceStore {
     /// Tries again to write changes that an earlier write could not; the application calls it
     /// every frame. Cheap when nothing waits.
     virtual void savePending() {}
+    /// Writes every change still waiting, waiting a while for a lock (the game is quitting);
+    /// false, logged, when some never reached the disk.
+    virtual bool saveBeforeQuit() { return true; }
 
     /// Whether values reach the disk; a store that does not say keeps them in memory only.
     virtual Status status() const { return Status::MemoryOnly; }

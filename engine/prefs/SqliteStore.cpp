@@ -413,11 +413,18 @@ SqliteStore::SqliteStore(std::string path, std::unique_ptr<Connection> connectio
       statusText_(std::move(statusText)) {}
 
 SqliteStore::~SqliteStore() {
+    if (!lostAtQuit_) saveBeforeQuit();  // said once is enough, unless something changed since
+}
+
+bool SqliteStore::saveBeforeQuit() {
     if (connection_ && connection_->fileMoved()) waitAll();
-    if (!waiting() || savePendingNow(kLastWaitMs)) return;
+    lostAtQuit_ = false;
+    if (!waiting() || savePendingNow(kLastWaitMs)) return true;
+    lostAtQuit_ = true;
     SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
                  "Preferences: %zu changes never reached '%s' and are lost (%s)", waitingCount(),
                  path_.c_str(), lastError_.c_str());
+    return false;
 }
 
 SqliteStore::Durability SqliteStore::durability() const {
@@ -464,6 +471,7 @@ void SqliteStore::deleteAll() {
 }
 
 void SqliteStore::apply(const Change& change) {
+    lostAtQuit_ = false;
     const bool wasSaved = !waiting();
     if (wasSaved && change.what == Change::What::Set) {
         // Games set the same value again and again (every frame, at times); the file has it.
@@ -613,6 +621,7 @@ bool SqliteStore::write(const Change& change, std::string& error) {
 
 void SqliteStore::setFloats(const std::vector<std::pair<std::string, float>>& values) {
     // They wait together and go to the file together, in one transaction.
+    lostAtQuit_ = false;
     const bool wasSaved = !waiting();
     bool changed = false;
     for (const auto& [key, value] : values) {

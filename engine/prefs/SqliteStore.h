@@ -48,6 +48,7 @@ class SqliteStore : public PreferenceStore {
     /// Tries the waiting changes again every 15th call (each frame calls it), without waiting for
     /// a lock.
     void savePending() override;
+    bool saveBeforeQuit() override;
 
     Status status() const override { return status_; }
     std::string statusText() const override { return statusText_; }
@@ -90,6 +91,8 @@ class SqliteStore : public PreferenceStore {
     std::unordered_set<std::string> waitingKeys_;
     bool clearWaits_ = false;
     std::string lastError_;
+    /// saveBeforeQuit failed and nothing has changed since.
+    bool lostAtQuit_ = false;
     int callsSinceTry_ = 0, failedTries_ = 0;
 };
 

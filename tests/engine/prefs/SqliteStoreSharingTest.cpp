@@ -95,6 +95,7 @@ TEST(SqliteStoreSharingTest, ClosingWaitsForAPassingLockAndSaysWhatALastingOneLo
                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
                 other.run("COMMIT");
             });
+        EXPECT_EQ(store->saveBeforeQuit(), lockPasses) << "the game's exit status says so";
         store.reset();
         if (release.joinable()) release.join();
         other.run("COMMIT");
