@@ -121,7 +121,7 @@ class KitchenShop {
             const int columns = static_cast<int>(before / columnStep + 0.5f);
             sheet->setLocalPosition({-columnStep * float(columns), 0.0f, 0.0f});
         }
-        entry.setParent(sheet, true);
+        entry.setParent(sheet, false);
     }
 
     // The window shows one page at a time and never scrolls; the arrows turn the pages.
