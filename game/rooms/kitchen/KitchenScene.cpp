@@ -27,6 +27,7 @@
 #include "game/rooms/kitchen/Tissue.h"
 #include "game/rooms/kitchen/TissuePaper.h"
 #include "game/rooms/kitchen/random.h"
+#include "game/rooms/kitchen/shop/KitchenShopBuilder.h"
 
 namespace game {
 namespace {
@@ -332,7 +333,7 @@ void buildKitchenScene(eng::Scene&) {
     addHints(shell);
     manager.feederPos = shell.objects.object("Feeder Place");
     manager.bubleForAskingFood = shell.objects.object("Food Bubble");
-    manager.shopButton = shell.objects.object("Shop Button");
+    if (manager.uiManager) buildKitchenShop(manager, *manager.uiManager, shell.content());
     Image* fill = shell.objects.image("Task Fill");
     fill->fillMethod = Image::FillMethod::Horizontal;
     fill->fillAmount = 0.0f;

@@ -91,7 +91,9 @@ class HudSafeAreaTest : public eng::test::ModulesFixture {
 };
 
 TEST_F(HudSafeAreaTest, NoRoomPutsATouchableThingUnderTheHud) {
-    for (Literal scene : {GC::Bath_SN}) {
+    // Past the first visits' lessons, so every plate and button is there.
+    store.setInt(std::string(GC::isFirstTimeFeederTutorialRun), 1);
+    for (Literal scene : {GC::Bath_SN, GC::Kitchen_SN}) {
         SCOPED_TRACE(scene.c_str());
         engine->scenes().loadScene(std::string(scene));
         engine->scenes().endOfFrame();
@@ -101,12 +103,19 @@ TEST_F(HudSafeAreaTest, NoRoomPutsATouchableThingUnderTheHud) {
 }
 
 TEST_F(HudSafeAreaTest, TheOpenShopKeepsItsControlsClearOfTheHud) {
-    engine->scenes().loadScene(std::string(GC::Bath_SN));
-    engine->scenes().endOfFrame();
-    frames(3);
-    engine->scenes().activeScene()->find("Tub Shop")->setActive(true);
-    frames(1);
-    EXPECT_EQ(covered(), std::vector<std::string>{});
+    struct Shop {
+        Literal scene;
+        const char* shop;
+    };
+    for (const Shop& s : {Shop{GC::Bath_SN, "Tub Shop"}, Shop{GC::Kitchen_SN, "Kitchen Shop"}}) {
+        SCOPED_TRACE(s.shop);
+        engine->scenes().loadScene(std::string(s.scene));
+        engine->scenes().endOfFrame();
+        frames(3);
+        engine->scenes().activeScene()->find(s.shop)->setActive(true);
+        frames(1);
+        EXPECT_EQ(covered(), std::vector<std::string>{});
+    }
 }
 
 }  // namespace
