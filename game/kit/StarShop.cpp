@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Text.h"
+#include "game/core/GameConstants.h"
 #include "game/framework/UiManager.h"
 
 namespace game {
@@ -136,6 +138,15 @@ void StarShop::finish(TouchManager* touches, std::function<void()> onOpen,
             if (shop) shop->setActive(true);
             if (openSound) openSound->play();
         });
+}
+
+UnicornRig StarShop::basketUnicorn() {
+    const int n = eng::PreferenceStore::current().getInt(
+        std::string(GameConstants::selectedCharacterNumberIS),
+        GameConstants::defaultCharacterNumber);
+    eng::Transform* rug = objects_.transform("Basket Unicorn");
+    return buildUnicorn<Basket_Character>(rug ? *rug : root_->transform(), {}, "Basket Character",
+                                          n);
 }
 
 }  // namespace game

@@ -21,6 +21,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/layout/Layout.h"
 #include "engine/render/Image.h"
+#include "game/character/Basket_Character.h"
+#include "game/character/UnicornRig.h"
 #include "game/kit/ScrollingRow.h"
 #include "game/kit/UiParts.h"
 
@@ -53,6 +55,21 @@ class StarShop {
     Entry addEntry(const std::string& name, bool video);
     /// Adds an entry with the room's entry component Pick, wired to the basket, the buying sound
     /// and the flying stars, its card bound to operation; null when the layout has no entry.
+    /// The little unicorn beside the basket (in the layout's "Basket Unicorn" place), in the
+    /// child's colours, handed to the room's manager with its body images.
+    template <class Manager>
+    void placeBasketUnicorn(Manager& manager) {
+        UnicornRig rig = basketUnicorn();
+        manager.basket_Character = static_cast<Basket_Character*>(rig.character);
+        rig.character->gameManager = &manager;
+        manager.legBImages = rig.legImages;
+        manager.armBImages = rig.armImages;
+        manager.handBImages = rig.handImages;
+        manager.faceBImages = rig.faceImages;
+        manager.bodyBImage = rig.bodyImage;
+        manager.hornBImage = rig.hornImage;
+    }
+
     template <class Pick>
     Pick* addEntry(const std::string& name, bool video, void (Pick::*operation)()) {
         Entry entry = addEntry(name, video);
@@ -85,6 +102,7 @@ class StarShop {
     const std::vector<eng::Ref<eng::GameObject>>& slots() const { return slots_; }
 
   private:
+    UnicornRig basketUnicorn();
     /// The grid of entries: the first one's place from the window's left edge, the steps to the
     /// next column and row, and the rows.
     struct Grid {

@@ -137,7 +137,9 @@ TEST_F(TreeWalkTest, ChangesMadeDuringAWalkAreAppliedSafely) {
                 break;
         }
         frames(2);
-        if (c.where == Where::Contact) EXPECT_EQ(room.a->getComponent<Hook>(), hook);
+        if (c.where == Where::Contact) {
+            EXPECT_EQ(room.a->getComponent<Hook>(), hook);
+        }
 
         GameObject* subject = findAnywhere(*engine, c.subject);
         EXPECT_EQ(subject != nullptr, c.lives);

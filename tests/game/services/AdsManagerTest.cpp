@@ -55,19 +55,6 @@ class AdsManagerTest : public eng::test::ModulesFixture {
         AnalyticsService::get().resetForTests();
     }
 
-    /// Advances frames until done holds; false if it still does not after maxFrames.
-    bool pumpUntil(const std::function<bool()>& done, int maxFrames = 1200) {
-        // The services' threads answer in their own time: on a loaded machine they may not run
-        // for a while, so the bound is frames and then a few seconds of wall time, whichever is
-        // later. Only a failing test ever reaches the wall-time part.
-        auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        for (int i = 0; !done() && (i < maxFrames || std::chrono::steady_clock::now() < giveUpAt);
-             ++i) {
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::microseconds(50));
-        }
-        return done();
-    }
     /// Replaces the facade with a new one, as a fresh run would make it.
     void freshFacade() {
         eng::GameObject::destroy(&ads->gameObject());

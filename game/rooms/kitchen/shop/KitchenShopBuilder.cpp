@@ -51,7 +51,7 @@ class KitchenShop {
 
     GameObject* build() {
         if (!shop_.root()) return nullptr;  // the layout has said what it lacks
-        basketUnicorn();
+        shop_.placeBasketUnicorn(manager_);
         for (const auto& item : manager_.allItemsOfKitchen)
             if (item) entry(*item);
         eng::Ref<KitchenManager> kitchen(&manager_);
@@ -73,22 +73,6 @@ class KitchenShop {
     }
 
   private:
-    void basketUnicorn() {
-        int n = eng::PreferenceStore::current().getInt(std::string(GC::selectedCharacterNumberIS),
-                                                       GC::defaultCharacterNumber);
-        eng::Transform* rug = shop_.objects().transform("Basket Unicorn");
-        UnicornRig rig = buildUnicorn<Basket_Character>(rug ? *rug : shop_.root()->transform(), {},
-                                                        "Basket Character", n);
-        manager_.basket_Character = static_cast<Basket_Character*>(rig.character);
-        rig.character->gameManager = &manager_;
-        manager_.legBImages = rig.legImages;
-        manager_.armBImages = rig.armImages;
-        manager_.handBImages = rig.handImages;
-        manager_.faceBImages = rig.faceImages;
-        manager_.bodyBImage = rig.bodyImage;
-        manager_.hornBImage = rig.hornImage;
-    }
-
     bool isVideoEntry(const std::string& kind) const {
         for (const eng::LayoutRow& row : shop_.layout().kinds("videoItem").rows)
             if (row.text("kind") == kind) return true;

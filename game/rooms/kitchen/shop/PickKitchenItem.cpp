@@ -9,18 +9,12 @@
 #include "game/character/Basket_Character.h"
 #include "game/core/EconomyHandler.h"
 #include "game/framework/UiManager.h"
+#include "game/kit/StarFlight.h"
 #include "game/rooms/kitchen/FoodItems.h"
 #include "game/rooms/kitchen/KitchenManager.h"
 #include "game/rooms/kitchen/StockedFood.h"
 
 namespace game {
-namespace {
-
-constexpr float kStarPopScale = 1.1f, kStarPopSeconds = 0.2f;
-constexpr float kStarFlyScale = 0.3f, kStarShrinkSeconds = 0.15f, kStarFlySeconds = 0.5f;
-
-}  // namespace
-
 void PickKitchenItem::start() {
     eng::Transform& self = transform();
     eng::Transform* tag = self.childCount() > 1 ? self.child(1) : nullptr;
@@ -86,25 +80,10 @@ FoodItems* PickKitchenItem::copyIntoBasket() {
 
 eng::Routine PickKitchenItem::playAnimationOfStars() {
     const int flying = foodItems ? foodItems->priceOfItem / kStarsPerFlyingStar : 0;
-    for (int i = 0; i < flying && starClone && positionOfStart && positionOfEnd && parent; ++i) {
-        eng::GameObject* star = eng::GameObject::instantiate(*starClone);
-        if (!star) break;
-        star->transform().setPosition(positionOfStart->transform().position());
-        star->transform().setRotationZ(0.0f);
-        star->setActive(true);
-        star->transform().setParent(&parent->transform(), true);
-        star->transform().setLocalScale({1.0f, 1.0f, 1.0f});
-        eng::Tween::scale(star->transform(), kStarPopScale, kStarPopSeconds);
-        eng::Ref<eng::GameObject> flyer(star);
-        co_await eng::waitSeconds(kStarPopSeconds);
-        if (!flyer || !positionOfEnd) continue;
-        eng::Tween::scale(flyer->transform(), kStarFlyScale, kStarShrinkSeconds);
-        eng::Tween::move(flyer->transform(), positionOfEnd->transform().position(), kStarFlySeconds)
-            .onComplete([flyer] {
-                if (flyer) eng::GameObject::destroy(flyer.get());
-            });
-    }
-    if (kitchenManager && kitchenManager->uiManager) kitchenManager->uiManager->playStarsCounter();
+    return flyStars({starClone, parent, positionOfStart, positionOfEnd}, flying,
+                    [manager = kitchenManager] {
+                        if (manager && manager->uiManager) manager->uiManager->playStarsCounter();
+                    });
 }
 
 }  // namespace game

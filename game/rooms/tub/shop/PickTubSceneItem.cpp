@@ -13,15 +13,13 @@
 #include "game/framework/TouchManager.h"
 #include "game/framework/UiManager.h"
 #include "game/framework/touch/Toy.h"
+#include "game/kit/StarFlight.h"
 #include "game/rooms/tub/TubManager.h"
 #include "game/rooms/tub/TubSceneThings.h"
 
 namespace game {
 
 namespace {
-
-constexpr float kStarPopScale = 1.1f, kStarPopSeconds = 0.2f;
-constexpr float kStarFlyScale = 0.3f, kStarShrinkSeconds = 0.15f, kStarFlySeconds = 0.5f;
 
 void playOnce(const eng::Ref<eng::AudioSource>& sound) {
     if (sound) sound->play();
@@ -106,26 +104,11 @@ void PickTubSceneItem::clickOnItem() {
 }
 
 eng::Routine PickTubSceneItem::playAnimationOfStars() {
-    int flying = tubSceneThings ? tubSceneThings->priceOfItem / kStarsPerFlyingStar : 0;
-    for (int i = 0; i < flying && starClone && positionOfStart && positionOfEnd && parent; ++i) {
-        eng::GameObject* star = eng::GameObject::instantiate(*starClone);
-        if (!star) break;
-        star->transform().setPosition(positionOfStart->transform().position());
-        star->transform().setRotationZ(0.0f);
-        star->setActive(true);
-        star->transform().setParent(&parent->transform(), true);
-        star->transform().setLocalScale({1.0f, 1.0f, 1.0f});
-        eng::Tween::scale(star->transform(), kStarPopScale, kStarPopSeconds);
-        eng::Ref<eng::GameObject> flyer(star);
-        co_await eng::waitSeconds(kStarPopSeconds);
-        if (!flyer || !positionOfEnd) continue;
-        eng::Tween::scale(flyer->transform(), kStarFlyScale, kStarShrinkSeconds);
-        eng::Tween::move(flyer->transform(), positionOfEnd->transform().position(), kStarFlySeconds)
-            .onComplete([flyer] {
-                if (flyer) eng::GameObject::destroy(flyer.get());
-            });
-    }
-    if (tubManager && tubManager->uiManager) tubManager->uiManager->playStarsCounter();
+    const int flying = tubSceneThings ? tubSceneThings->priceOfItem / kStarsPerFlyingStar : 0;
+    return flyStars({starClone, parent, positionOfStart, positionOfEnd}, flying,
+                    [manager = tubManager] {
+                        if (manager && manager->uiManager) manager->uiManager->playStarsCounter();
+                    });
 }
 
 void PickTubSceneItem::clickOnToyItem() {

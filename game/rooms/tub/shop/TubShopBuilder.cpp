@@ -62,7 +62,7 @@ class TubShop {
 
     GameObject* build() {
         if (!shop_.root()) return nullptr;  // the layout has said what it lacks
-        basketUnicorn();
+        shop_.placeBasketUnicorn(manager_);
         for (const auto& item : manager_.allTubItems)
             if (item) consumableEntry(*item);
         toys();
@@ -74,23 +74,6 @@ class TubShop {
     }
 
   private:
-    void basketUnicorn() {
-        int n = eng::PreferenceStore::current().getInt(
-            std::string(GameConstants::selectedCharacterNumberIS),
-            GameConstants::defaultCharacterNumber);
-        eng::Transform* rug = shop_.objects().transform("Basket Unicorn");
-        UnicornRig rig = buildUnicorn<Basket_Character>(rug ? *rug : shop_.root()->transform(), {},
-                                                        "Basket Character", n);
-        manager_.basket_Character = static_cast<Basket_Character*>(rig.character);
-        rig.character->gameManager = &manager_;
-        manager_.legBImages = rig.legImages;
-        manager_.armBImages = rig.armImages;
-        manager_.handBImages = rig.handImages;
-        manager_.faceBImages = rig.faceImages;
-        manager_.bodyBImage = rig.bodyImage;
-        manager_.hornBImage = rig.hornImage;
-    }
-
     bool isVideoEntry(const TubSceneThings& item) const {
         auto* bomb = dynamic_cast<const BombEffect*>(&item);
         if (!bomb) return false;

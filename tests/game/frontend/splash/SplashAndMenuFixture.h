@@ -66,14 +66,6 @@ class SplashAndMenuFixture : public eng::test::ModulesFixture {
         eng::GameObject* found = engine->scenes().activeScene()->find(name);
         return found && found->activeInHierarchy();
     }
-    /// Runs frames until done holds, giving the services' threads a chance to answer.
-    bool pumpUntil(const std::function<bool()>& done, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            frames(1);
-            std::this_thread::yield();
-        }
-        return done();
-    }
     AdsManager& ads() { return *AdsManager::Instance; }
     const std::vector<std::string>& openedLinks() { return eng::Platform::get().openedUrls(); }
     void setInt(Literal key, int value) { store.setInt(std::string(key), value); }

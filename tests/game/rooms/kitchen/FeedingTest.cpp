@@ -126,16 +126,18 @@ TEST_F(FeedingTest, EachKindEatsWithItsOwnClip) {
             const std::vector<int>& clips = unicorn().eatingAnimation;
             EXPECT_NE(std::find(clips.begin(), clips.end(), state()), clips.end());
         }
-        // The chewing mouth changes every half second while the drink lasts.
         // A drink's clip keeps one mouth: only the chewing changes it, every half second.
         const eng::Sprite before = unicorn().mouth->sprite;
         seconds(0.5f);
-        if (c.isDrink) EXPECT_EQ(unicorn().mouth->sprite != before, c.chews);
+        if (c.isDrink) {
+            EXPECT_EQ(unicorn().mouth->sprite != before, c.chews);
+        }
         seconds(3.0f);
-        if (c.afterState >= 0)
+        if (c.afterState >= 0) {
             EXPECT_EQ(state(), c.afterState);
-        else
+        } else {
             EXPECT_NE(state(), GC::playFeelCoolAnim);
+        }
     }
 }
 

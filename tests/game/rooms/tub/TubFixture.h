@@ -90,17 +90,6 @@ class TubFixture : public eng::test::ModulesFixture {
         return n;
     }
 
-    /// Runs frames until done holds, giving the ad services' threads time to answer: a bound of
-    /// frames and then a few seconds of wall time, which only a failing test reaches.
-    bool pumpUntil(const std::function<bool()>& done) {
-        auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        for (int i = 0; !done() && (i < 1200 || std::chrono::steady_clock::now() < giveUpAt); ++i) {
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::microseconds(50));
-        }
-        return done();
-    }
-
     /// A canvas point (canvas units) on the screen.
     static Vec2 at(Vec2 canvas) { return eng::test::canvasToScreen(canvas); }
     /// Where the finger goes so a held shelf item (held above the finger) is at a canvas point.
