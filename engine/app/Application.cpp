@@ -71,6 +71,7 @@ bool Application::open(const std::string& gameName) {
     installEngineModules(*engine_);
     audio_ = engine_->addSubsystem(
         std::make_unique<Audio>(options_.headless ? Audio::Output::Silent : Audio::Output::Device));
+    audio_->logPlays = switchedOn(options_.soundLog, gameName, "SOUND_LOG");
     events_ = engine_->subsystem<EventSystem>();
     SDL_Log("%s starting: data folder '%s', seed %llu", gameName.c_str(), dataDir_.c_str(),
             static_cast<unsigned long long>(seed));

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -47,7 +48,7 @@ std::string usageLine(const std::string& program) {
            " [--data-dir DIR] [--assets DIR] [--headless] [--scene NAME] [--seconds S] "
            "[--screenshot FILE]"
            " [--seed N] [--offline] [--window WxH] [--replay FILE] [--echo-stores]"
-           " [--frame-times]";
+           " [--frame-times] [--sound-log]";
 }
 
 CommandLineResult parseCommandLine(int argc, const char* const* argv) {
@@ -76,6 +77,8 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
             o.echoStores = true;
         } else if (flag == "--frame-times") {
             o.frameTimes = true;
+        } else if (flag == "--sound-log") {
+            o.soundLog = true;
         } else if (flag == "--offline") {
             o.offline = true;
         } else if (flag == "--data-dir") {
@@ -116,6 +119,15 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
     }
     result.ok = true;
     return result;
+}
+
+bool switchedOn(bool flag, const std::string& gameName, const std::string& suffix) {
+    if (flag) return true;
+    std::string variable;
+    for (char c : gameName) variable += char(std::toupper(static_cast<unsigned char>(c)));
+    variable += "_" + suffix;
+    const char* value = SDL_getenv(variable.c_str());
+    return value && std::string(value) == "1";
 }
 
 }  // namespace eng

@@ -22,6 +22,7 @@ struct LaunchOptions {
     std::string replayPath;   // a recorded session to play instead of live input
     bool echoStores = false;  // report every stored value on stdout (for crash tests)
     bool frameTimes = false;  // log each frame's update, draw and present times and each load's
+    bool soundLog = false;    // log every sound as it starts (what each touch played)
 };
 
 struct CommandLineResult {
@@ -30,6 +31,10 @@ struct CommandLineResult {
     LaunchOptions options;
     std::string error;  // what was wrong, for the usage message
 };
+
+/// A switch that the flag turns on, or the environment variable NAME_SUFFIX=1 where NAME is the
+/// game's name in capitals ("VELVETMANE_FRAME_TIMES").
+bool switchedOn(bool flag, const std::string& gameName, const std::string& suffix);
 
 /// Reads argv; an unknown flag or a bad value gives ok = false and an error.
 CommandLineResult parseCommandLine(int argc, const char* const* argv);

@@ -1,19 +1,12 @@
 #include "engine/app/FrameTimeLog.h"
 
-#include <cctype>
-#include <cstdlib>
-
+#include "engine/app/CommandLine.h"
 #include "engine/core/SceneManager.h"
 
 namespace eng {
 
 bool FrameTimeLog::wanted(bool flag, const std::string& gameName) {
-    if (flag) return true;
-    std::string variable;
-    for (char c : gameName) variable += char(std::toupper(static_cast<unsigned char>(c)));
-    variable += "_FRAME_TIMES";
-    const char* value = SDL_getenv(variable.c_str());
-    return value && std::string(value) == "1";
+    return switchedOn(flag, gameName, "FRAME_TIMES");
 }
 
 void FrameTimeLog::frame(uint64_t frame, double updateMs, double drawMs, double presentMs) {

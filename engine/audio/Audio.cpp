@@ -57,6 +57,9 @@ VoiceId Audio::play(const AudioClip& clip, const PlayOptions& options) {
     Voice v{options.owner, std::clamp(options.volume, 0.0f, 1.0f), options.music, false};
     VoiceId id = backend_->play(clip, heardVolume(v), options.loop);
     if (!id) return 0;
+    if (logPlays)
+        SDL_Log("sound '%s'%s at %.2f", clip.name().c_str(), options.music ? " (music)" : "",
+                heardVolume(v));
     voices_[id] = v;
     if (appPaused_) backend_->setPaused(id, true);
     return id;

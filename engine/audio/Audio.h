@@ -13,6 +13,8 @@ namespace eng {
 
 class Audio : public Subsystem {
   public:
+    /// Logs every sound as it starts, with the volume it is heard at: what each touch played.
+    bool logPlays = false;
     enum class Output {
         Device,  // the sound card; falls back to Silent (with a log line) when there is none
         Silent,  // headless: nothing is heard, but every sound keeps its length

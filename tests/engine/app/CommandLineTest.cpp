@@ -15,10 +15,10 @@ static CommandLineResult parse(std::vector<const char*> args) {
 }
 
 TEST(CommandLineTest, ReadsEveryFlag) {
-    CommandLineResult r =
-        parse({"--data-dir", "/tmp/d", "--headless", "--scene", "Living Room Scene", "--seconds",
-               "20", "--screenshot", "/tmp/s.png", "--seed", "42", "--offline", "--window",
-               "800x600", "--replay", "/tmp/r.replay", "--echo-stores", "--frame-times"});
+    CommandLineResult r = parse(
+        {"--data-dir", "/tmp/d", "--headless", "--scene", "Living Room Scene", "--seconds", "20",
+         "--screenshot", "/tmp/s.png", "--seed", "42", "--offline", "--window", "800x600",
+         "--replay", "/tmp/r.replay", "--echo-stores", "--frame-times", "--sound-log"});
     ASSERT_TRUE(r.ok) << r.error;
     const LaunchOptions& o = r.options;
     EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -32,6 +32,7 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_EQ(o.windowHeight, 600);
     EXPECT_EQ(o.replayPath, "/tmp/r.replay");
     EXPECT_TRUE(o.frameTimes);
+    EXPECT_TRUE(o.soundLog);
     EXPECT_TRUE(o.echoStores);
 }
 

@@ -4,6 +4,7 @@
 
 #include "AudioTestSupport.h"
 #include "engine/audio/AudioSource.h"
+#include "support/LogCapture.h"
 
 namespace eng::test {
 
@@ -38,6 +39,18 @@ TEST_F(AudioSourceTest, PlaysForExactlyItsClipLength) {
         EXPECT_EQ(source->time(), 0.0);
         EXPECT_EQ(backend->playingCount(), 0u);
     }
+}
+
+TEST_F(AudioSourceTest, TheSoundLogSaysWhatStartsAndHowLoud) {
+    AudioSource* source = makeSource(0.5);
+    source->setVolume(0.5f);
+    LogCapture log;
+    source->play();
+    EXPECT_EQ(log.count("sound '"), 0) << "quiet unless asked";
+    audio->logPlays = true;
+    source->play();
+    source->playOneShot(source->clip);
+    EXPECT_EQ(log.count("sound '" + source->clip.name() + "' at 0.50"), 2) << log.all();
 }
 
 TEST_F(AudioSourceTest, LoopKeepsPlayingAndItsTimeGoesRound) {
