@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/prefs/MemoryStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "game/GameScenes.h"
 #include "game/core/GameConstants.h"
 #include "game/kit/HudBuilder.h"
-#include "support/ModulesFixture.h"
+#include "support/SceneFixture.h"
 
 namespace game::test {
 namespace {
@@ -53,16 +52,11 @@ eng::Rect touchableRect(const eng::Image& image) {
     return r;
 }
 
-class HudSafeAreaTest : public eng::test::ModulesFixture {
+class HudSafeAreaTest : public eng::test::SceneFixture {
   protected:
     void SetUp() override {
-        ModulesFixture::SetUp();
-        eng::PreferenceStore::setCurrent(&store);
+        SceneFixture::SetUp();
         registerScenes(engine->scenes());
-    }
-    void TearDown() override {
-        ModulesFixture::TearDown();
-        eng::PreferenceStore::setCurrent(nullptr);
     }
 
     // The touchable things of the room's canvas that a HUD button covers.
@@ -86,8 +80,6 @@ class HudSafeAreaTest : public eng::test::ModulesFixture {
         });
         return names;
     }
-
-    eng::MemoryStore store;
 };
 
 TEST_F(HudSafeAreaTest, NoRoomPutsATouchableThingUnderTheHud) {
@@ -95,9 +87,7 @@ TEST_F(HudSafeAreaTest, NoRoomPutsATouchableThingUnderTheHud) {
     store.setInt(std::string(GC::isFirstTimeFeederTutorialRun), 1);
     for (Literal scene : {GC::Bath_SN, GC::Kitchen_SN}) {
         SCOPED_TRACE(scene.c_str());
-        engine->scenes().loadScene(std::string(scene));
-        engine->scenes().endOfFrame();
-        frames(3);
+        openScene(std::string(scene), 3);
         EXPECT_EQ(covered(), std::vector<std::string>{});
     }
 }
@@ -109,9 +99,7 @@ TEST_F(HudSafeAreaTest, TheOpenShopKeepsItsControlsClearOfTheHud) {
     };
     for (const Shop& s : {Shop{GC::Bath_SN, "Tub Shop"}, Shop{GC::Kitchen_SN, "Kitchen Shop"}}) {
         SCOPED_TRACE(s.shop);
-        engine->scenes().loadScene(std::string(s.scene));
-        engine->scenes().endOfFrame();
-        frames(3);
+        openScene(std::string(s.scene), 3);
         engine->scenes().activeScene()->find(s.shop)->setActive(true);
         frames(1);
         EXPECT_EQ(covered(), std::vector<std::string>{});

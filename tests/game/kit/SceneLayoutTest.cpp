@@ -4,26 +4,19 @@
 
 #include "engine/core/Engine.h"
 #include "engine/layout/Layout.h"
-#include "engine/prefs/MemoryStore.h"
 #include "game/GameScenes.h"
 #include "support/LogCapture.h"
-#include "support/ModulesFixture.h"
+#include "support/SceneFixture.h"
 
 namespace game::test {
 namespace {
 
-class SceneLayoutTest : public eng::test::ModulesFixture {
+class SceneLayoutTest : public eng::test::SceneFixture {
   protected:
     void SetUp() override {
-        ModulesFixture::SetUp();
-        eng::PreferenceStore::setCurrent(&store);
+        SceneFixture::SetUp();
         registerScenes(engine->scenes());
     }
-    void TearDown() override {
-        ModulesFixture::TearDown();
-        eng::PreferenceStore::setCurrent(nullptr);
-    }
-    eng::MemoryStore store;
 };
 
 TEST_F(SceneLayoutTest, EveryBuilderFindsWhatItAsksForInItsLayout) {
@@ -31,9 +24,7 @@ TEST_F(SceneLayoutTest, EveryBuilderFindsWhatItAsksForInItsLayout) {
         SCOPED_TRACE(scene);
         eng::test::LogCapture log;
         const int missesBefore = eng::Layout::missedLookups();
-        engine->scenes().loadScene(scene);
-        engine->scenes().endOfFrame();
-        frames(2);
+        openScene(scene);
         EXPECT_EQ(eng::Layout::missedLookups(), missesBefore) << log.all();
     }
 }

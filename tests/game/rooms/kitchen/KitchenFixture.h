@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/prefs/MemoryStore.h"
 #include "game/core/EconomyHandler.h"
 #include "game/core/GameConstants.h"
 #include "game/framework/TouchManager.h"
@@ -14,36 +13,20 @@
 #include "game/rooms/kitchen/KitchenScene.h"
 #include "game/rooms/kitchen/Plate.h"
 #include "game/rooms/kitchen/TissuePaper.h"
-#include "support/ModulesFixture.h"
 #include "support/Pointer.h"
+#include "support/SceneFixture.h"
 
 namespace game::test {
 
 namespace GC = GameConstants;
 using eng::Vec2;
 
-class KitchenFixture : public eng::test::ModulesFixture {
+class KitchenFixture : public eng::test::SceneFixture {
   protected:
     /// The unicorn's mouth and the dirt around it, in room canvas units.
     static constexpr Vec2 kMouth{0.0f, -40.0f};
     /// A place away from the unicorn, over the table.
     static constexpr Vec2 kAway{-200.0f, -150.0f};
-
-    void SetUp() override {
-        ModulesFixture::SetUp();
-        eng::PreferenceStore::setCurrent(&store);
-        engine->random().seed(7);
-    }
-    void TearDown() override {
-        ModulesFixture::TearDown();
-        eng::PreferenceStore::setCurrent(nullptr);
-    }
-    /// A fresh engine and an empty store, for the next case of a table.
-    void restart() {
-        TearDown();
-        store = eng::MemoryStore();
-        SetUp();
-    }
 
     /// The feeding bottle and the first wipe belong to an earlier visit.
     void markFirstVisitDone() {
@@ -65,9 +48,7 @@ class KitchenFixture : public eng::test::ModulesFixture {
 
     void openKitchen() {
         engine->scenes().registerScene(std::string(GC::Kitchen_SN), buildKitchenScene);
-        engine->scenes().loadScene(std::string(GC::Kitchen_SN));
-        engine->scenes().endOfFrame();
-        frames(2);
+        openScene(std::string(GC::Kitchen_SN));  // it starts, its rows lay themselves out
     }
 
     KitchenManager& kitchen() {
@@ -131,8 +112,6 @@ class KitchenFixture : public eng::test::ModulesFixture {
         }
         release();
     }
-
-    eng::MemoryStore store;
 
   private:
     Vec2 last_{};

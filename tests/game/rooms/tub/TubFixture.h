@@ -9,7 +9,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/prefs/MemoryStore.h"
 #include "game/core/EconomyHandler.h"
 #include "game/core/GameConstants.h"
 #include "game/framework/UiManager.h"
@@ -22,33 +21,16 @@
 #include "game/rooms/tub/TubScene.h"
 #include "game/rooms/tub/WaterSlpashes.h"
 #include "game/services/RewardedAdAdapter.h"
-#include "support/ModulesFixture.h"
 #include "support/Pointer.h"
+#include "support/SceneFixture.h"
 
 namespace game::test {
 
 namespace GC = GameConstants;
 using eng::Vec2;
 
-class TubFixture : public eng::test::ModulesFixture {
+class TubFixture : public eng::test::SceneFixture {
   protected:
-    void SetUp() override {
-        ModulesFixture::SetUp();
-        eng::PreferenceStore::setCurrent(&store);
-        engine->random().seed(7);
-    }
-    void TearDown() override {
-        ModulesFixture::TearDown();
-        eng::PreferenceStore::setCurrent(nullptr);
-    }
-
-    /// A fresh engine and an empty store, for the next case of a table.
-    void restart() {
-        TearDown();
-        store = eng::MemoryStore();
-        SetUp();
-    }
-
     /// Keys that mark the first bath (soap, shower and towel lessons) as done.
     void markLessonsDone() {
         for (auto key : {GC::subStepKey(GC::isFirstTimeBathTutorialRun, GC::SubStep::SoapT),
@@ -65,9 +47,7 @@ class TubFixture : public eng::test::ModulesFixture {
     /// Builds the room and runs its first frames, so the scene has started.
     void openTub() {
         engine->scenes().registerScene(std::string(GC::Bath_SN), buildTubScene);
-        engine->scenes().loadScene(std::string(GC::Bath_SN));
-        engine->scenes().endOfFrame();
-        frames(2);  // the scene starts, the shelf lays itself out
+        openScene(std::string(GC::Bath_SN));  // it starts, its rows lay themselves out
     }
 
     TubManager& tub() { return *scene().find("Game Manager")->getComponent<TubManager>(); }
@@ -131,8 +111,6 @@ class TubFixture : public eng::test::ModulesFixture {
             spot->setAlpha(1.0f);
         }
     }
-
-    eng::MemoryStore store;
 
   private:
     static constexpr float kRubBottom = -130.0f, kRubTop = 340.0f, kRubRowStep = 45.0f;
