@@ -147,15 +147,12 @@ void MG_Alphabet_GameManager::clickOnPauseButton() {
     if (!pauseDialogue) return;
     eng::Transform& box = pauseDialogue->transform();
     box.setLocalScale({kDialogOpenFrom, kDialogOpenFrom, 1.0f});
-    eng::Ref<eng::GameObject> dialogue = pauseDialogue;
-    eng::Tween::scale(box, kPausePop, kDialogStepSeconds).onComplete([dialogue] {
-        // Continued before the dialog had fully opened: the game goes on.
-        if (dialogue && dialogue->activeInHierarchy()) setTimeScale(0.0f);
-    });
+    eng::Tween::scale(box, kPausePop, kDialogStepSeconds).onComplete([] { setTimeScale(0.0f); });
 }
 
 void MG_Alphabet_GameManager::clickOnContineuButton() {
     if (uiManager) uiManager->buttonClickSound();
+    // Continued before the dialog had fully opened: it must not stop the game once it has.
     if (pauseDialogue) eng::Tween::killTweensOf(pauseDialogue->transform());
     MakeTimeScaleOne();
     showWithBackdrop(pauseDialogue, false);
