@@ -1,6 +1,6 @@
 // The per-frame update of real rooms, built as the game builds them (headless, every engine
 // module, a silent sound backend): the tub room with 0, 400 and 1,600 owned soaps on its shelf,
-// and the living room. Budget: 0.5 ms per frame each.
+// the living room, and the alphabet game at its busiest. Budget: 0.5 ms per frame each.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,8 +11,11 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/MemoryStore.h"
 #include "game/core/GameConstants.h"
-#include "game/scenes/LivingRoomScene.h"
-#include "game/scenes/TubScene.h"
+#include "game/frontend/living/LivingRoomScene.h"
+#include "game/minigames/alphabet/AlphabetClick.h"
+#include "game/minigames/alphabet/AlphabetScene.h"
+#include "game/minigames/alphabet/MG_Alphabet_GameManager.h"
+#include "game/rooms/tub/TubScene.h"
 
 namespace {
 
@@ -70,5 +73,27 @@ void BM_LivingRoomFrame(benchmark::State& state) {
     for (auto _ : state) room.engine->tick(kFrame);
 }
 BENCHMARK(BM_LivingRoomFrame)->Unit(benchmark::kMicrosecond);
+
+// The alphabet game in its first seconds, when letters climb slowest and the most are in the
+// sky at once (eleven), with a child popping each one as it reaches the middle: sounds, spoken
+// names and droplets. The clock is held there, so every frame is as busy as the first ones.
+void BM_AlphabetGameFrame(benchmark::State& state) {
+    Room room(std::string(GC::Alphabet_MG_SN), game::buildAlphabetScene, 0);
+    eng::Scene& scene = *room.engine->scenes().activeScene();
+    auto& game = *scene.find("Game Manager")->getComponent<game::MG_Alphabet_GameManager>();
+    eng::Transform& letters = game.parentOfAlphabets->transform();
+    for (auto _ : state) {
+        game.timerOfGame = 60.0f;
+        game.speedOfSpellMove = 8.0f;
+        for (int i = 0; i < letters.childCount(); ++i) {
+            eng::GameObject& letter = letters.child(i)->gameObject();
+            if (letter.transform().position().y > 0.0f)
+                letter.getComponent<game::AlphabetClick>()->pop();
+        }
+        room.engine->tick(kFrame);
+    }
+    state.SetLabel(std::to_string(letters.childCount()) + " letters in the sky");
+}
+BENCHMARK(BM_AlphabetGameFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -156,6 +156,24 @@ TEST_F(AlphabetPopTest, ContinuingBeforeThePauseDialogHasOpenedLeavesTheGameRunn
     EXPECT_FALSE(game().pauseDialogue->activeInHierarchy());
 }
 
+TEST_F(AlphabetPopTest, TheBackKeyWhilePausedOpensAndClosesTheExitDialogAndTheGameStaysPaused) {
+    openGame(60.0f, 8.0f);
+    seconds(2.0f);
+    tapOn(object("Pause Button"));
+    seconds(0.5f);
+    ASSERT_EQ(timeScale(), 0.0f);
+    eng::test::backKey(*engine);
+    seconds(0.7f);
+    GameObject& exit = object("Exit Dialog");
+    EXPECT_TRUE(exit.activeInHierarchy());
+    EXPECT_NEAR(exit.transform().localScale().x, 1.0f, 1e-3f) << "it opened with time stopped";
+    tapOn(object("Continue"));
+    seconds(0.7f);
+    EXPECT_FALSE(exit.activeInHierarchy());
+    EXPECT_TRUE(game().pauseDialogue->activeInHierarchy());
+    EXPECT_EQ(timeScale(), 0.0f);
+}
+
 TEST_F(AlphabetPopTest, LeavingWhilePausedReachesTheLivingRoomWithTheMetersUntouched) {
     store.setFloat(std::string(GC::tubValuePreference), 0.5f);
     openGame(60.0f, 8.0f);
