@@ -58,6 +58,7 @@ TEST_F(AlphabetPopTest, LettersRiseFasterEachSecondAndGoASecondAfterTheTop) {
 
 TEST_F(AlphabetPopTest, ALetterPopsOnceWithItsSoundItsNameAndDroplets) {
     openGame(60.0f, 8.0f);
+    EXPECT_TRUE(game().musicAudioSource->isPlaying());
     GameObject& letter = nextLetter();
     waitUntilInSight(letter);
     auto* click = letter.getComponent<AlphabetClick>();
