@@ -1,7 +1,8 @@
 // The per-frame update of real rooms, built as the game builds them (headless, every engine
 // module, a silent sound backend, every scene registered by its load name), each at its busiest:
 // the tub room with 0, 400 and 1,600 owned soaps on its shelf, the living room, the kitchen with
-// every plate served. Budget: 0.5 ms per frame each. A new room adds one benchmark below.
+// every plate served, the alphabet game. Budget: 0.5 ms per frame each. A new room adds one
+// benchmark below.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -13,6 +14,8 @@
 #include "engine/prefs/MemoryStore.h"
 #include "game/GameScenes.h"
 #include "game/core/GameConstants.h"
+#include "game/minigames/alphabet/AlphabetClick.h"
+#include "game/minigames/alphabet/MG_Alphabet_GameManager.h"
 
 namespace {
 
@@ -101,5 +104,28 @@ void BM_KitchenFrame(benchmark::State& state) {
     room.measure(state);
 }
 BENCHMARK(BM_KitchenFrame)->Unit(benchmark::kMicrosecond);
+
+// The alphabet game in its first seconds, when letters climb slowest and the most are in the
+// sky at once (eleven), with a child popping each one as it reaches the middle: sounds, spoken
+// names and droplets. The clock is held there, so every frame is as busy as the first ones.
+void BM_AlphabetGameFrame(benchmark::State& state) {
+    Room room(GC::Alphabet_MG_SN, nothingOwned);
+    if (!room.opened) return state.SkipWithError("the game did not open");
+    eng::Scene& scene = *room.engine->scenes().activeScene();
+    auto& game = *scene.find("Game Manager")->getComponent<game::MG_Alphabet_GameManager>();
+    eng::Transform& letters = game.parentOfAlphabets->transform();
+    for (auto _ : state) {
+        game.timerOfGame = 60.0f;
+        game.speedOfSpellMove = 8.0f;
+        for (int i = 0; i < letters.childCount(); ++i) {
+            eng::GameObject& letter = letters.child(i)->gameObject();
+            if (letter.transform().position().y > 0.0f)
+                letter.getComponent<game::AlphabetClick>()->pop();
+        }
+        room.engine->tick(kFrame);
+    }
+    state.SetLabel(std::to_string(letters.childCount()) + " letters in the sky");
+}
+BENCHMARK(BM_AlphabetGameFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

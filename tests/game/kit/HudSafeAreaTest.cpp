@@ -139,5 +139,20 @@ TEST_F(HudSafeAreaTest, TheOpenShopKeepsItsControlsClearOfTheHud) {
     }
 }
 
+TEST_F(HudSafeAreaTest, TheAlphabetGamesLettersAndDialogsKeepClearOfTheHud) {
+    openScene(std::string(GC::Alphabet_MG_SN), 3);
+    eng::Scene& scene = *engine->scenes().activeScene();
+    seconds(9.0f);  // the first letters wait at the top, the next ones climb below them
+    ASSERT_GT(scene.find("Letters")->transform().childCount(), 8);
+    EXPECT_EQ(covered(), std::vector<std::string>{});
+    for (const char* backdrop : {"Pause Backdrop", "Score Backdrop"}) {
+        SCOPED_TRACE(backdrop);
+        scene.find(backdrop)->setActive(true);
+        frames(1);
+        EXPECT_EQ(covered(), std::vector<std::string>{});
+        scene.find(backdrop)->setActive(false);
+    }
+}
+
 }  // namespace
 }  // namespace game::test
