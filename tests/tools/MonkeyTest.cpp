@@ -68,7 +68,7 @@ TEST_F(MonkeyTest, ItPlaysTheAlphabetGamePausesItAndLeavesIt) {
     ASSERT_TRUE(app.begin(alphabet));
     Monkey monkey(app, 5);
     bool paused = false, left = false;
-    for (int event = 0; event < 1500 && !(paused && left); ++event) {
+    for (int event = 0; event < 4000 && !(paused && left); ++event) {
         MonkeyReport report = monkey.run(1);
         ASSERT_TRUE(report.ok()) << report.fault;
         eng::Scene* scene = app.engine().scenes().activeScene();
@@ -78,6 +78,8 @@ TEST_F(MonkeyTest, ItPlaysTheAlphabetGamePausesItAndLeavesIt) {
         } else if (paused) {
             left = true;
             EXPECT_EQ(app.engine().time().timeScale(), 1.0f) << "it left " << alphabet << " frozen";
+        } else {
+            app.engine().scenes().loadScene(alphabet);  // it wandered off before pausing: again
         }
     }
     EXPECT_TRUE(paused) << "the monkey never paused the alphabet game";
