@@ -39,14 +39,14 @@ void PianoButtons::PlayMusic() {
     if (frame == playedFrame_) return;
     playedFrame_ = frame;
     if (audioSource && !audioSource->isPlaying()) audioSource->play();
-    UiManager* hud = touchManager && touchManager->gameManager
-                         ? touchManager->gameManager->uiManager.get()
-                         : nullptr;
+    GameManager* manager = touchManager ? touchManager->gameManager.get() : nullptr;
+    UiManager* hud = manager ? manager->uiManager.get() : nullptr;
     EconomyHandler* store = EconomyHandler::instance.get();
-    if (hud) {
-        hud->savePlayAreaValues();
+    if (manager)
+        if (auto* unicorn = dynamic_cast<PlayAreaCharacter*>(manager->selectedCharacter.get()))
+            unicorn->savePlayMeter();
+    if (hud)
         hud->increaseTheValueOfOperatedButton(PlayAreaCharacter::kRaise, OperationType::PlayArea);
-    }
     if (store && store->GET_SET_PLAY_AREA_VALUE() >= 1.0f) {
         eng::PreferenceStore::current().setInt(std::string(GC::isFirstTimePlayAreaTutorialRun), 1);
         if (hud) hud->operationCompletedGiveStars(store->numberOfStarsToAdded, false);

@@ -127,7 +127,7 @@ void PlayAreaCharacter::playInstrument(PlayingInstrument& toy) {
             setState(GC::HappyAnim);
             return;
     }
-    if (gameManager && gameManager->uiManager) gameManager->uiManager->savePlayAreaValues();
+    savePlayMeter();
     stopRoutine(playing_);
     playing_ = startRoutine(startPlayingInstrument());
 }
@@ -201,8 +201,14 @@ void PlayAreaCharacter::sendPlayAreaEvents(InstrumentType type) {
     }
 }
 
+void PlayAreaCharacter::savePlayMeter() {
+    if (meterSaved_ || !gameManager || !gameManager->uiManager) return;
+    meterSaved_ = true;
+    gameManager->uiManager->savePlayAreaValues();
+}
+
 void PlayAreaCharacter::playPiano() {
-    if (gameManager && gameManager->uiManager) gameManager->uiManager->savePlayAreaValues();
+    savePlayMeter();
     if (VelvetmaneGameEvents* events = VelvetmaneGameEvents::instace.get())
         events->PlayArea_Item_Name("PIANO");
     if (instrument) {

@@ -65,6 +65,10 @@ class PlayAreaCharacter : public Character, public eng::ICollisionHandler2D {
     void sendPlayAreaEvents(InstrumentType type);
     /// Takes the toy if it touches the unicorn; false (nothing happens) otherwise.
     bool sendInstrumentOnCharacter(PlayingInstrument& toy);
+    /// Stops the play icon's drain and keeps the level it drained to, once a visit: after that
+    /// the stored meter leads, and saving the icon again would write back its lag behind a raise
+    /// still on its way (a child playing keys quickly would lose most of them).
+    void savePlayMeter();
 
     /// The props clip that goes with a "Unicorn State" id.
     static const char* propsClipOf(int animationId);
@@ -78,6 +82,7 @@ class PlayAreaCharacter : public Character, public eng::ICollisionHandler2D {
     static PlayingInstrument* carriedToy(eng::Collision2D& collision);
 
     eng::RoutineHandle playing_;
+    bool meterSaved_ = false;
     int shownState_ = -1;
 };
 

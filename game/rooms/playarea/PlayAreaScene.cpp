@@ -104,7 +104,8 @@ void dressForPlay(PlayAreaCharacter& unicorn, PlayAreaManager& manager, const La
     for (const char* name : kPropsClips)
         if (Clip clip = playAreaClip(name)) props->addClip(clip);
     unicorn.props = props;
-    unicorn.excitedSound = {sfx("giggle_small.sfx"), sfx("chime.sfx"), sfx("giggle.sfx")};
+    unicorn.excitedSound = {sfx("playarea/playarea_excited_wheee.sfx"),
+                            sfx("playarea/playarea_excited_trill.sfx")};
     eng::BoxCollider2D* box = ui::trigger(unicorn.gameObject(), layout.sizeValue("unicornBox"));
     const Vec3 at = layout.pointValue("unicornBoxAt");
     box->offset = {at.x, at.y};
