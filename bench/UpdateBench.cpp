@@ -1,18 +1,25 @@
 // The per-frame update of real rooms, built as the game builds them (headless, every engine
 // module, a silent sound backend): the tub room with 0, 400 and 1,600 owned soaps on its shelf,
-// and the living room. Budget: 0.5 ms per frame each.
+// the living room, and the playroom with the unicorn drumming while the meter rises. Budget:
+// 0.5 ms per frame each.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "engine/anim/Animation.h"
 #include "engine/app/EngineModules.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/MemoryStore.h"
+#include "engine/tween/Tween.h"
 #include "game/core/GameConstants.h"
-#include "game/scenes/LivingRoomScene.h"
-#include "game/scenes/TubScene.h"
+#include "game/frontend/living/LivingRoomScene.h"
+#include "game/rooms/playarea/PlayAreaCharacter.h"
+#include "game/rooms/playarea/PlayAreaManager.h"
+#include "game/rooms/playarea/PlayAreaScene.h"
+#include "game/rooms/playarea/PlayingInstrument.h"
+#include "game/rooms/tub/TubScene.h"
 
 namespace {
 
@@ -70,5 +77,24 @@ void BM_LivingRoomFrame(benchmark::State& state) {
     for (auto _ : state) room.engine->tick(kFrame);
 }
 BENCHMARK(BM_LivingRoomFrame)->Unit(benchmark::kMicrosecond);
+
+// The playroom's busiest moment: the unicorn drums with the drum in its hooves, its loop and
+// props clips running, the meter rising every 1.5 s, while the shelf toys and the robot move.
+void BM_PlayAreaFrame(benchmark::State& state) {
+    Room room(std::string(GC::PlayArea_SN), game::buildPlayAreaScene, 0);
+    eng::Scene& scene = *room.engine->scenes().activeScene();
+    auto& manager = *scene.find("Game Manager")->getComponent<game::PlayAreaManager>();
+    auto& unicorn = static_cast<game::PlayAreaCharacter&>(*manager.selectedCharacter);
+    auto& drum = *scene.find("Drum")->getComponent<game::PlayingInstrument>();
+    auto& robot = *scene.find("Robot")->getComponent<eng::Animation>();
+    for (auto _ : state) {
+        // Given again as soon as it is home, and the robot kept dancing.
+        if (!unicorn.instrument && !eng::Tween::isTweening(drum.transform()))
+            unicorn.playInstrument(drum);
+        if (!robot.isPlaying()) robot.play("robot_hop");
+        room.engine->tick(kFrame);
+    }
+}
+BENCHMARK(BM_PlayAreaFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -49,7 +49,8 @@ void PlayingInstrument::placeItemOnOriginalPosition() {
     if (!originalPosition) return;
     eng::Tween::move(transform(), originalPosition->transform().position(), kReturnSeconds)
         .onComplete([self = eng::Ref<PlayingInstrument>(this)] {
-            if (self) self->playItemDropSound();
+            // The piano given to the unicorn goes home hidden, with nothing to hear.
+            if (self && self->gameObject().activeInHierarchy()) self->playItemDropSound();
         });
 }
 
