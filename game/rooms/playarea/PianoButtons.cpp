@@ -38,7 +38,8 @@ void PianoButtons::PlayMusic() {
     const uint64_t frame = eng::Engine::get().time().frameCount();
     if (frame == playedFrame_) return;
     playedFrame_ = frame;
-    if (audioSource && !audioSource->isPlaying()) audioSource->play();
+    // Struck again, a key sounds again: a tune repeats its notes.
+    if (audioSource) audioSource->play();
     GameManager* manager = touchManager ? touchManager->gameManager.get() : nullptr;
     UiManager* hud = manager ? manager->uiManager.get() : nullptr;
     EconomyHandler* store = EconomyHandler::instance.get();

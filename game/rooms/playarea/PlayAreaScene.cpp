@@ -126,6 +126,12 @@ void addPiano(PlayAreaManager& manager, PlayAreaCharacter& unicorn, const RoomSh
     eng::ParticleSystem* notes =
         particles::burst(sparkleAt, Sprite::load(layout.art() + "note.svg"),
                          layout.integerValue("keySparkles"), layout.value("keySparkleRadius"));
+    // Short-lived notes that drift up from the key, so quick playing shows a note each time.
+    const Vec3 speed = layout.pointValue("keyNoteSpeed"), life = layout.pointValue("keyNoteLife"),
+               size = layout.pointValue("keyNoteSize");
+    notes->startSpeed = {speed.x, speed.y};
+    notes->startLifetime = {life.x, life.y};
+    notes->startSize = {size.x, size.y};
     const auto& keys = layout.kinds("key").rows;
     for (size_t i = 0; i < keys.size(); ++i) {
         GameObject& object = *shell.objects.object("Key " + std::to_string(i));
