@@ -16,8 +16,10 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/prefs/PrefsTestSupport.h"
+#include "game/core/GameConstants.h"
 #include "support/ChildProcess.h"
 
 namespace eng::test {
@@ -30,6 +32,7 @@ constexpr int kDefaultRounds = 30;  // each round is several times slower under 
 constexpr int kDefaultRounds = 200;
 #endif
 constexpr int kRoundsPerFolder = 50;
+constexpr int kRoundsPerRoomStart = 4;
 constexpr int kMostWritesBeforeKill = 12;
 constexpr int kMostPollsBeforeKill = 20000;
 constexpr int kMostPlayBeforeKillMs = 3000;
@@ -155,9 +158,15 @@ TEST(GameKillTest, ProgressSurvivesTheGameBeingKilledAnywhere) {
         // the game time to play.
         const size_t target = static_cast<size_t>(writesBeforeKill(random));
         const auto play = std::chrono::milliseconds(playBeforeKill(random));
-        ChildProcess game({kMonkey, "--seed", std::to_string(1000 + round), "--events", "100000000",
-                           "--data-dir", folder.string(), "--echo-stores"},
-                          errorLog);
+        std::vector<std::string> args = {
+            kMonkey,         "--seed",       std::to_string(1000 + round),
+            "--events",      "100000000",    "--data-dir",
+            folder.string(), "--echo-stores"};
+        // Every fourth round the child comes back straight to a room the first play's lessons
+        // keep shut for a long time, so its writes are killed too.
+        if (round % kRoundsPerRoomStart == kRoundsPerRoomStart - 1)
+            args.insert(args.end(), {"--scene", game::GameConstants::PlayArea_SN.c_str()});
+        ChildProcess game(args, errorLog);
         ASSERT_TRUE(game.started());
         while (target > 0 && beginsIn(game.output()) == 0)
             ASSERT_TRUE(game.read(4096)) << "the game stored nothing:\n" << readFile(errorLog);
