@@ -1,8 +1,6 @@
 #include "game/rooms/playarea/PionDragDrop.h"
 
 #include "engine/tween/Tween.h"
-#include "game/framework/GameManager.h"
-#include "game/framework/TouchManager.h"
 
 namespace game {
 
@@ -17,10 +15,7 @@ void PionDragDrop::onPointerDown(eng::PointerEventData&) {
     isMoving = true;
     if (!isDragable) return;
     eng::Tween::killTweensOf(transform());
-    transform().setLocalScale({defaultScale, 1.0f, 1.0f});
-    AddRigidBodyToChildObjects();
-    if (touchManager && touchManager->gameManager) touchManager->gameManager->DoOffTriggerIfOn();
-    transform().setRotationZ(defaultRotation);
+    liftInPlace();
     eng::Vec3 p = transform().localPosition();
     transform().setLocalPosition({p.x, p.y + kPickRaise, 0.0f});
     doChangesOnPick();

@@ -40,15 +40,6 @@ const char* PlayAreaCharacter::propsClipOf(int animationId) {
     }
 }
 
-void PlayAreaCharacter::update() {
-    // The hooves hold the toy that goes with the clip the animator plays.
-    if (!characterAnimator || !props) return;
-    int state = characterAnimator->getInteger(std::string(GC::characterState));
-    if (state == shownState_) return;
-    shownState_ = state;
-    props->play(propsClipOf(state));
-}
-
 void PlayAreaCharacter::changeAnimToIdleState() {
     if (isIntrumentPlaying) return;
     Character::changeAnimToIdleState();

@@ -5,7 +5,6 @@
 // the child plays. While it has a toy it neither goes idle nor answers taps.
 #include <vector>
 
-#include "engine/anim/Animation.h"
 #include "engine/physics/ICollisionHandler2D.h"
 #include "game/character/Character.h"
 #include "game/core/GameConstants.h"
@@ -42,10 +41,6 @@ class PlayAreaCharacter : public Character, public eng::ICollisionHandler2D {
     std::vector<eng::AudioClip> excitedSound;
     /// Steps of the play routine; kept across a new toy, cleared when it ends.
     int soundCounter = 0;
-    /// Shows the toy in its hooves for each "Unicorn State".
-    eng::Ref<eng::Animation> props;
-
-    void update() override;
     void changeAnimToIdleState() override;
     void characterIsClicked() override;
     void changeRandomExpression() override;
@@ -83,7 +78,6 @@ class PlayAreaCharacter : public Character, public eng::ICollisionHandler2D {
 
     eng::RoutineHandle playing_;
     bool meterSaved_ = false;
-    int shownState_ = -1;
 };
 
 }  // namespace game

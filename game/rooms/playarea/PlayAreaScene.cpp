@@ -12,6 +12,7 @@
 #include "game/framework/UiManager.h"
 #include "game/kit/Motions.h"
 #include "game/kit/Particles.h"
+#include "game/kit/PropsForState.h"
 #include "game/kit/RoomShell.h"
 #include "game/kit/UiParts.h"
 #include "game/rooms/playarea/AnimationHandler.h"
@@ -103,7 +104,10 @@ void dressForPlay(PlayAreaCharacter& unicorn, PlayAreaManager& manager, const La
     props->playAutomatically = false;
     for (const char* name : kPropsClips)
         if (Clip clip = playAreaClip(name)) props->addClip(clip);
-    unicorn.props = props;
+    auto* hooves = unicorn.gameObject().addComponent<PropsForState>();
+    hooves->animator = unicorn.characterAnimator;
+    hooves->props = props;
+    hooves->clipOf = &PlayAreaCharacter::propsClipOf;
     unicorn.excitedSound = {sfx("playarea/playarea_excited_wheee.sfx"),
                             sfx("playarea/playarea_excited_trill.sfx")};
     eng::BoxCollider2D* box = ui::trigger(unicorn.gameObject(), layout.sizeValue("unicornBox"));

@@ -31,12 +31,8 @@ void PlayingInstrument::release() {
     if (UiManager* hud = hudOf(*this)) hud->offTutorial();
     if (isDragable) {
         isMoving = false;
-        if (playAreaCharacter && playAreaCharacter->isTriggered) {
-            playAreaCharacter->isTriggered = false;
-            playAreaCharacter->playInstrument(*this);
-        } else {
+        if (!playAreaCharacter || !playAreaCharacter->sendInstrumentOnCharacter(*this))
             placeItemOnOriginalPosition();
-        }
     }
     removeRigiBodyComponent();
 }
