@@ -1,6 +1,7 @@
 // The piano: brought to the front by a tap, played key by key, each key a note and a twentieth of
 // the meter; the tune button; the close button.
-#include "engine/tween/Tween.h"
+#include <set>
+
 #include "game/rooms/playarea/PianoButtons.h"
 #include "game/rooms/playarea/PianoMusics.h"
 #include "tests/game/rooms/playarea/PlayAreaFixture.h"
@@ -65,7 +66,9 @@ TEST_F(PianoTest, TwentyKeysFillAnEmptyMeterAndTheStarsComeOnce) {
     for (int press = 1; press <= 25; ++press) {
         tap(key(press % 8));
         seconds(0.2f);
-        if (press == 19) EXPECT_EQ(stars(), before) << "paid before the meter was full";
+        if (press == 19) {
+            EXPECT_EQ(stars(), before) << "paid before the meter was full";
+        }
     }
     EXPECT_GE(meter(), 1.0f);
     EXPECT_LT(meter(), 1.01f);
