@@ -216,6 +216,13 @@ void PlayAreaCharacter::clickOnCrossButtonOfPiano() {
     if (pianoMusic) pianoMusic->stop();
     setShown(pianInFront, false);
     setShown(pianoInBack, true);
+    // A piano carried to the unicorn is put away with it; with nothing else in its hooves the
+    // unicorn goes back to its own life (taps, idling) instead of waiting in its happy pose.
+    if (instrument && instrument->instrumentType == InstrumentType::Piano) {
+        instrument.reset();
+        isIntrumentPlaying = false;
+        changeAnimToIdleState();
+    }
 }
 
 }  // namespace game

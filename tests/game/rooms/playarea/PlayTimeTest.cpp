@@ -122,10 +122,13 @@ TEST_F(PlayTimeTest, ThePianoGivenAsAToyComesToTheFrontAndStartsNoMeter) {
     seconds(5.0f);
     EXPECT_EQ(meter(), 0.0f);
     EXPECT_EQ(sent(itemEvent("PIANO")), 0);
-    // The close button puts it back where it stood.
+    // The close button puts it back where it stood, and the unicorn is free again.
     tap("Piano Close");
     EXPECT_FALSE(shown("Piano In Front"));
     EXPECT_TRUE(shown("Piano In Back"));
+    EXPECT_FALSE(unicorn().instrument);
+    EXPECT_FALSE(unicorn().isIntrumentPlaying);
+    EXPECT_EQ(state(), GC::IdleAnim);
     seconds(PlayingInstrument::kReturnSeconds);
     EXPECT_NEAR(object("Piano In Back").transform().position().y, restOf("Piano In Back").y, 1e-3f);
 }
