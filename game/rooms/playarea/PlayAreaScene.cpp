@@ -87,7 +87,7 @@ void addToys(PlayAreaManager& manager, PlayAreaCharacter& unicorn, const RoomShe
 }
 
 // The toys in the unicorn's hooves, hidden until its clips show them: drawn over the body and
-// under the arms, so the hooves hold them.
+// under the arms, so the hooves hold them, or over the whole unicorn when tossed in front of it.
 void dressForPlay(PlayAreaCharacter& unicorn, PlayAreaManager& manager, const Layout& layout) {
     eng::Transform& body = manager.bodyImage->transform();
     for (const LayoutRow& held : layout.kinds("held").rows) {
@@ -97,7 +97,7 @@ void dressForPlay(PlayAreaCharacter& unicorn, PlayAreaManager& manager, const La
         const float scale = held.number("scale");
         image->transform().setLocalScale({scale, scale, 1.0f});
         image->transform().setLocalRotationZ(held.number("rotation"));
-        image->transform().setAsFirstSibling();
+        if (!held.flag("front")) image->transform().setAsFirstSibling();
         image->gameObject().setActive(false);
     }
     auto* props = unicorn.gameObject().addComponent<eng::Animation>();
