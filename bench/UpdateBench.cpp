@@ -1,21 +1,26 @@
 // The per-frame update of real rooms, built as the game builds them (headless, every engine
 // module, a silent sound backend, every scene registered by its load name), each at its busiest:
 // the tub room with 0, 400 and 1,600 owned soaps on its shelf, the living room, the kitchen with
-// every plate served, the alphabet game. Budget: 0.5 ms per frame each. A new room adds one
-// benchmark below.
+// every plate served, the alphabet game, the playroom with the unicorn drumming while the meter
+// rises. Budget: 0.5 ms per frame each. A new room adds one benchmark below.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "engine/anim/Animation.h"
 #include "engine/app/EngineModules.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/MemoryStore.h"
+#include "engine/tween/Tween.h"
 #include "game/GameScenes.h"
 #include "game/core/GameConstants.h"
 #include "game/minigames/alphabet/AlphabetClick.h"
 #include "game/minigames/alphabet/MG_Alphabet_GameManager.h"
+#include "game/rooms/playarea/PlayAreaCharacter.h"
+#include "game/rooms/playarea/PlayAreaManager.h"
+#include "game/rooms/playarea/PlayingInstrument.h"
 
 namespace {
 
@@ -127,5 +132,25 @@ void BM_AlphabetGameFrame(benchmark::State& state) {
     state.SetLabel(std::to_string(letters.childCount()) + " letters in the sky");
 }
 BENCHMARK(BM_AlphabetGameFrame)->Unit(benchmark::kMicrosecond);
+
+// The playroom's busiest moment: the unicorn drums with the drum in its hooves, its loop and
+// props clips running, the meter rising every 1.5 s, while the shelf toys and the robot move.
+void BM_PlayAreaFrame(benchmark::State& state) {
+    Room room(GC::PlayArea_SN, nothingOwned);
+    if (!room.opened) return state.SkipWithError("the room did not open");
+    eng::Scene& scene = *room.engine->scenes().activeScene();
+    auto& manager = *scene.find("Game Manager")->getComponent<game::PlayAreaManager>();
+    auto& unicorn = static_cast<game::PlayAreaCharacter&>(*manager.selectedCharacter);
+    auto& drum = *scene.find("Drum")->getComponent<game::PlayingInstrument>();
+    auto& robot = *scene.find("Robot")->getComponent<eng::Animation>();
+    for (auto _ : state) {
+        // Given again as soon as it is home, and the robot kept dancing.
+        if (!unicorn.instrument && !eng::Tween::isTweening(drum.transform()))
+            unicorn.playInstrument(drum);
+        if (!robot.isPlaying()) robot.play("robot_hop");
+        room.engine->tick(kFrame);
+    }
+}
+BENCHMARK(BM_PlayAreaFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

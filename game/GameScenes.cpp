@@ -10,6 +10,7 @@
 #include "game/frontend/splash/SplashScene.h"
 #include "game/minigames/alphabet/AlphabetScene.h"
 #include "game/rooms/kitchen/KitchenScene.h"
+#include "game/rooms/playarea/PlayAreaScene.h"
 #include "game/rooms/tub/TubScene.h"
 #include "tools/playroom/PlayroomScene.h"
 #include "tools/sampler/EngineSampler.h"
@@ -30,6 +31,7 @@ constexpr SceneEntry kScenes[] = {
     {GameConstants::Bath_SN, buildTubScene},
     {GameConstants::Kitchen_SN, buildKitchenScene},
     {GameConstants::Alphabet_MG_SN, buildAlphabetScene},
+    {GameConstants::PlayArea_SN, buildPlayAreaScene},
     {playroom::kSceneName, playroom::buildPlayroom},
     {sampler::kSceneName, sampler::buildEngineSampler},
 };

@@ -7,6 +7,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Text.h"
 #include "game/GameScenes.h"
 #include "game/core/GameConstants.h"
@@ -84,6 +85,20 @@ TEST_F(MonkeyTest, ItPlaysTheAlphabetGamePausesItAndLeavesIt) {
     }
     EXPECT_TRUE(paused) << "the monkey never paused the alphabet game";
     EXPECT_TRUE(left) << "the monkey never left the alphabet game after pausing it";
+}
+
+TEST_F(MonkeyTest, AChildBackInThePlayroomBreaksNothingThere) {
+    // The first play's lessons keep the playroom shut for long, so the soak starts in it, with
+    // every lesson done: the doors open and the shelf toys move.
+    eng::Application app(options("playroom"));
+    ASSERT_TRUE(app.open("VelvetmaneTest"));
+    game::registerScenes(app.engine().scenes());
+    eng::PreferenceStore::current().setInt(std::string(game::GameConstants::isAllTutorialRun), 1);
+    ASSERT_TRUE(app.begin(std::string(game::GameConstants::PlayArea_SN)));
+    Monkey monkey(app, 11);
+    MonkeyReport report = monkey.run(1500);
+    EXPECT_TRUE(report.ok()) << report.fault;
+    EXPECT_TRUE(report.scenesVisited.count(std::string(game::GameConstants::PlayArea_SN)));
 }
 
 TEST_F(MonkeyTest, ItsScriptReplaysTheSameSession) {

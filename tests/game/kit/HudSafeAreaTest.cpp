@@ -92,7 +92,7 @@ class HudSafeAreaTest : public eng::test::SceneFixture {
 TEST_F(HudSafeAreaTest, NoRoomPutsATouchableThingUnderTheHud) {
     // Past the first visits' lessons, so every plate and button is there.
     store.setInt(std::string(GC::isFirstTimeFeederTutorialRun), 1);
-    for (Literal scene : {GC::Bath_SN, GC::Kitchen_SN}) {
+    for (Literal scene : {GC::Bath_SN, GC::Kitchen_SN, GC::PlayArea_SN}) {
         SCOPED_TRACE(scene.c_str());
         openScene(std::string(scene), 3);
         EXPECT_EQ(covered(), std::vector<std::string>{});
@@ -123,6 +123,13 @@ TEST_F(HudSafeAreaTest, TheThinkingBubbleCoversNothingTheChildShouldTouch) {
         const eng::Image& art = *bubble.getComponent<eng::Image>();
         EXPECT_EQ(covered({touchableRect(art)}, unicorn), std::vector<std::string>{});
     }
+}
+
+TEST_F(HudSafeAreaTest, ThePlayroomsFrontPianoKeepsItsKeysAndButtonsClearOfTheHud) {
+    openScene(std::string(GC::PlayArea_SN), 3);
+    engine->scenes().activeScene()->find("Piano In Front")->setActive(true);
+    frames(1);
+    EXPECT_EQ(covered(), std::vector<std::string>{});
 }
 
 TEST_F(HudSafeAreaTest, TheOpenShopKeepsItsControlsClearOfTheHud) {
