@@ -24,8 +24,8 @@
 #include "game/rooms/kitchen/KitchenManager.h"
 #include "game/rooms/kitchen/Mixture.h"
 #include "game/rooms/kitchen/Plate.h"
-#include "game/rooms/kitchen/Tissue.h"
-#include "game/rooms/kitchen/TissuePaper.h"
+#include "game/kit/Tissue.h"
+#include "game/kit/TissuePaper.h"
 #include "game/rooms/kitchen/random.h"
 #include "game/rooms/kitchen/shop/KitchenShopBuilder.h"
 
