@@ -14,6 +14,13 @@ void ToiletCharacter::playStandingAnimationOfCharacter() {
     Character::playStandingAnimationOfCharacter();
 }
 
+void ToiletCharacter::changeAnimToIdleState() {
+    if (isCharacterStand)
+        setState(GameConstants::playStandingAnim);
+    else
+        Character::changeAnimToIdleState();
+}
+
 void ToiletCharacter::changeAnimationToIdle() {
     setState(GameConstants::IdleAnim);
 }

@@ -13,6 +13,8 @@ class ToiletCharacter : public Character {
 
     void characterIsClicked() override;
     void playStandingAnimationOfCharacter() override;
+    /// A clip or a laugh that ends goes back to the standing pose once the unicorn stands.
+    void changeAnimToIdleState() override;
 
     // Hooks of the unicorn's clips.
     void changeAnimationToIdle();

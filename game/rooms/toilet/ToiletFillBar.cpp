@@ -16,8 +16,9 @@ namespace GC = GameConstants;
 
 namespace {
 
-// Twenty rises of 0.05 add up to a little under 1 in floats; that is a full toilet meter.
-constexpr float kFull = 1.0f - 1e-4f;
+// The meter drains a little in the two seconds before the unicorn sits, and sums of 0.05 miss 1
+// in floats: within half a rise of 1 is full, so a meter of 0.2 takes its sixteen rises.
+constexpr float kFull = 1.0f - ToiletFillBar::kRise / 2;
 
 float storedToilet() {
     EconomyHandler* economy = EconomyHandler::instance.get();
@@ -55,7 +56,8 @@ void ToiletFillBar::playParticles(bool play) {
 
 void ToiletFillBar::onPointerClick(eng::PointerEventData&) {
     UiManager* hud = toiletManager ? toiletManager->uiManager.get() : nullptr;
-    if (hud && hud->toiletIcon && hud->toiletIcon->fillAmount >= 1.0f) return;
+    // A full meter starts draining as the room opens: a hair below 1 is still full.
+    if (hud && hud->toiletIcon && hud->toiletIcon->fillAmount >= kFull) return;
     if (hud) hud->offTutorial();
     if (isDoorClose) return;
     isDoorClose = true;

@@ -1,0 +1,66 @@
+// The sprays: held, one puffs and hisses each second and says once which it is; let go, it
+// glides back to its shelf; a locked one ignores the finger.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/audio/Audio.h"
+#include "game/core/AnalyticsService.h"
+#include "support/LogCapture.h"
+#include "tests/game/rooms/toilet/ToiletFixture.h"
+
+namespace game::test {
+namespace toilet_spray_test {
+
+class SprayTest : public ToiletFixture {
+  protected:
+    void SetUp() override {
+        ToiletFixture::SetUp();
+        markVisited();
+        openToilet();
+    }
+    int eventsAbout(const std::string& name) {
+        const auto& sent = AnalyticsService::get().sentEvents();
+        return int(std::count_if(sent.begin(), sent.end(), [&](const std::string& e) {
+            return e.find(name) != std::string::npos;
+        }));
+    }
+    eng::Vec2 away() { return eng::test::canvasToScreen({200.0f, 0.0f}); }
+};
+
+TEST_F(SprayTest, HeldForTwoAndAHalfSecondsItHissesThreeTimesAndSaysSoOnce) {
+    Spray& rose = spray("SPRAY_ROSE");
+    const eng::Vec3 home = rose.transform().position();
+    eng::test::LogCapture log;
+    eng::Audio::current()->logPlays = true;
+
+    eng::test::press(*engine, eng::test::screenPointOf(rose.gameObject()));
+    eng::test::moveTo(*engine, away());
+    EXPECT_TRUE(rose.sprayParticle->activeSelf());
+    seconds(2.5f);
+    const std::string hiss = "sound '" + rose.holdSound.name() + "'";
+    EXPECT_EQ(log.count(hiss), 3) << log.all();
+    EXPECT_EQ(eventsAbout("SPRAY_ROSE"), 1);
+
+    eng::test::release(*engine, away());
+    EXPECT_FALSE(rose.sprayParticle->activeSelf());
+    seconds(Spray::kReturnSeconds + 0.1f);
+    EXPECT_EQ(log.count(hiss), 3) << "no hiss once let go";
+    EXPECT_NEAR(rose.transform().position().x, home.x, 1e-3f);
+    EXPECT_NEAR(rose.transform().position().y, home.y, 1e-3f);
+    EXPECT_EQ(rose.transform().parent(), &rose.parent->transform());
+}
+
+TEST_F(SprayTest, ALockedSprayIgnoresTheFinger) {
+    Spray& lavender = spray("SPRAY_LAVENDER");
+    ASSERT_FALSE(lavender.isUnlocked);
+    const eng::Vec3 home = lavender.transform().position();
+    eng::test::drag(*engine, eng::test::screenPointOf(lavender.gameObject()), away());
+    seconds(1.0f);
+    EXPECT_EQ(lavender.transform().position().x, home.x);
+    EXPECT_FALSE(lavender.sprayParticle->activeSelf());
+    EXPECT_EQ(eventsAbout("SPRAY_LAVENDER"), 0);
+}
+
+}  // namespace toilet_spray_test
+}  // namespace game::test
