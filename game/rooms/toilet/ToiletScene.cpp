@@ -10,6 +10,8 @@
 #include "game/character/PaletteTable.h"
 #include "game/character/UnicornRig.h"
 #include "game/core/GameConstants.h"
+#include "game/framework/UiManager.h"
+#include "game/kit/DrawingAssetUnlock.h"
 #include "game/kit/Particles.h"
 #include "game/kit/RoomShell.h"
 #include "game/kit/TissueCorner.h"
@@ -35,6 +37,8 @@ using eng::Sprite;
 using eng::Vec3;
 
 constexpr const char* kLayout = "art/rooms/toilet/layout.toml";
+constexpr float kPriceFontSize = 30.0f;
+constexpr eng::Vec2 kPriceBox{60.0f, 40.0f};
 
 Sprite toiletArt(const std::string& file) {
     return Sprite::load("art/rooms/toilet/" + file);
@@ -130,7 +134,36 @@ GameObject* mist(GameObject& spray, const Layout& layout, eng::Color colour) {
     return nozzle;
 }
 
-void addSprays(const RoomShell& shell, const eng::Ref<TouchManager>& touchManager) {
+// A padlock with the price over a spray bought with stars; bought, it goes and the spray works.
+void lockSpray(Spray& spray, const LayoutRow& kind, ToiletManager& manager,
+               const RoomShell& shell) {
+    eng::Image* padlock =
+        picture("Spray Lock", spray.transform(), shell.layout.pointValue("lockOnSpray"),
+                toiletArt("spray_lock.svg"), true);
+    ui::button(padlock, nullptr);
+    auto* lock = padlock->gameObject().addComponent<DrawingAssetUnlock>();
+    lock->uiManager = manager.uiManager;
+    lock->numbeOfStars = kind.integer("price");
+    lock->nameOfIcon = kind.text("key");
+    lock->isPermanentUnlock = true;
+    lock->isSprayLocked = true;
+    lock->priceText = ui::label(padlock->transform(), shell.layout.pointValue("priceOnLock"), "",
+                                kPriceFontSize, kPriceBox, eng::Color::hex(0xFFFFFF));
+    lock->priceText->outlineWidth = 3.0f;
+    lock->starClone = shell.objects.object("Flying Star");
+    lock->parent = shell.objects.object("Flying Stars");
+    lock->positionOfStart = &padlock->gameObject();
+    if (manager.uiManager && manager.uiManager->starsIcon) {
+        lock->positionOfEnd = &manager.uiManager->starsIcon->gameObject();
+        lock->parentToAnimate = &manager.uiManager->starsIcon->gameObject();
+    }
+    lock->onUnlocked = [target = eng::Ref<Spray>(&spray)] {
+        if (target) target->isUnlocked = true;
+    };
+}
+
+void addSprays(ToiletManager& manager, const RoomShell& shell) {
+    const eng::Ref<TouchManager>& touchManager = manager.touchManager;
     const eng::Vec2 box = shell.layout.sizeValue("sprayBox");
     for (const LayoutRow& kind : shell.layout.kinds("spray").rows) {
         GameObject* place = ui::child(kind.text("name") + " Place",
@@ -148,6 +181,7 @@ void addSprays(const RoomShell& shell, const eng::Ref<TouchManager>& touchManage
         spray->holdSound = sfx("toilet/toilet_spray.sfx");
         spray->dropSound = sfx("drop.sfx");
         spray->isUnlocked = kind.integer("price") == 0;
+        if (!spray->isUnlocked) lockSpray(*spray, kind, manager, shell);
     }
 }
 
@@ -165,12 +199,16 @@ void buildToiletScene(eng::Scene&) {
         sfxSource(*shell.objects.object("Toilet Tank"), "toilet/toilet_flush.sfx");
     manager.flushToilet->setVolume(shell.layout.value("flushVolume"));
     addDoor(manager, shell);
-    addSprays(shell, manager.touchManager);
+    addSprays(manager, shell);
     buildTissueBox(shell, manager.touchManager,
                    {Sprite::load("art/rooms/kitchen/tissue.svg"),
                     Sprite::load("art/rooms/kitchen/tissue_used.svg"), "toilet/toilet_tissue.sfx",
                     "toilet/toilet_tissue.sfx"});
     buildDustbin(manager, shell);
+    GameObject* star = shell.objects.object("Flying Star");
+    star->setPrefab([layout = shell.layout](eng::Transform* parent) {
+        return layout.buildOne("Flying Star", *parent).object("Flying Star");
+    });
 }
 
 }  // namespace game

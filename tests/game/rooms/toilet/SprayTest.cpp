@@ -17,7 +17,6 @@ class SprayTest : public ToiletFixture {
     void SetUp() override {
         ToiletFixture::SetUp();
         markVisited();
-        openToilet();
     }
     int eventsAbout(const std::string& name) {
         const auto& sent = AnalyticsService::get().sentEvents();
@@ -29,6 +28,7 @@ class SprayTest : public ToiletFixture {
 };
 
 TEST_F(SprayTest, HeldForTwoAndAHalfSecondsItHissesThreeTimesAndSaysSoOnce) {
+    openToilet();
     Spray& rose = spray("SPRAY_ROSE");
     const eng::Vec3 home = rose.transform().position();
     eng::test::LogCapture log;
@@ -52,6 +52,7 @@ TEST_F(SprayTest, HeldForTwoAndAHalfSecondsItHissesThreeTimesAndSaysSoOnce) {
 }
 
 TEST_F(SprayTest, ALockedSprayIgnoresTheFinger) {
+    openToilet();
     Spray& lavender = spray("SPRAY_LAVENDER");
     ASSERT_FALSE(lavender.isUnlocked);
     const eng::Vec3 home = lavender.transform().position();
@@ -60,6 +61,34 @@ TEST_F(SprayTest, ALockedSprayIgnoresTheFinger) {
     EXPECT_EQ(lavender.transform().position().x, home.x);
     EXPECT_FALSE(lavender.sprayParticle->activeSelf());
     EXPECT_EQ(eventsAbout("SPRAY_LAVENDER"), 0);
+}
+
+TEST_F(SprayTest, TheLockedSprayIsBoughtWithStarsAndStaysBought) {
+    namespace GC = GameConstants;
+    struct Case {
+        const char* what;
+        int stars;
+        bool boughtBefore;
+        bool unlocked;
+        int starsLeft;
+    };
+    for (const Case& c : {Case{"bought now", 30, false, true, 20},
+                          Case{"bought on an earlier visit", 0, true, true, 0},
+                          Case{"too few stars", 5, false, false, 5}}) {
+        SCOPED_TRACE(c.what);
+        restart();
+        markVisited();
+        store.setInt(std::string(GC::starsValuePreference), c.stars);
+        if (c.boughtBefore) store.setInt("ToiletSprayLavender", 1);
+        openToilet();
+        if (eng::GameObject* lock = scene().find("Spray Lock")) eng::test::tap(*engine, *lock);
+        seconds(2.0f);
+        EXPECT_EQ(spray("SPRAY_LAVENDER").isUnlocked, c.unlocked);
+        EXPECT_EQ(scene().find("Spray Lock") == nullptr, c.unlocked);
+        EXPECT_EQ(stars(), c.starsLeft);
+        EXPECT_EQ(hud().moreStarsWatchVideo->activeInHierarchy(), !c.unlocked);
+        EXPECT_EQ(store.getInt("ToiletSprayLavender", 0), c.unlocked ? 1 : 0);
+    }
 }
 
 }  // namespace toilet_spray_test
