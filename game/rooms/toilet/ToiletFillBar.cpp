@@ -44,6 +44,12 @@ void ToiletFillBar::setGate(int state) {
     if (animator) animator->setInteger(std::string(GC::gateState), state);
 }
 
+void ToiletFillBar::playDoorSound(int which) {
+    if (!audioSource) return;
+    audioSource->clip = openClose[static_cast<size_t>(which)];
+    audioSource->play();
+}
+
 void ToiletFillBar::playParticles(bool play) {
     for (const auto& system : ps) {
         if (!system) continue;
@@ -66,10 +72,7 @@ void ToiletFillBar::onPointerClick(eng::PointerEventData&) {
 
 void ToiletFillBar::doorIsClosed() {
     if (ToiletCharacter* sitter = unicorn()) sitter->doPlayPooSounds();
-    if (audioSource) {
-        audioSource->clip = openClose[1];
-        audioSource->play();
-    }
+    playDoorSound(1);
     if (fill_) stopRoutine(fill_);
     fill_ = startRoutine(startFillerDown());
 }
@@ -100,6 +103,8 @@ eng::Routine ToiletFillBar::startFillerDown() {
 
     if (hud) hud->disableStarTrailTutorial();
     setGate(GC::gateOpen);
+    // The door swings open with its sound, as it does when opened early.
+    playDoorSound(0);
     closeAll();
     if (toiletManager) toiletManager->playHapyAnimation();
     co_await eng::waitSeconds(kStepSeconds);
@@ -118,10 +123,7 @@ void ToiletFillBar::closeAll() {
 
 void ToiletFillBar::doorIsOpened() {
     if (ToiletCharacter* sitter = unicorn()) sitter->doStopPooSounds();
-    if (audioSource) {
-        audioSource->clip = openClose[0];
-        audioSource->play();
-    }
+    playDoorSound(0);
     stopAllRoutines();
     fill_ = {};
     if (UiManager* hud = toiletManager ? toiletManager->uiManager.get() : nullptr)

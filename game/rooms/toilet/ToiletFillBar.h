@@ -48,6 +48,8 @@ class ToiletFillBar : public Touch {
 
   private:
     ToiletCharacter* unicorn() const;
+    /// The door's own sound: 0 opening, 1 closing.
+    void playDoorSound(int which);
     void setGate(int state);
     void playParticles(bool play);
     eng::RoutineHandle fill_{};

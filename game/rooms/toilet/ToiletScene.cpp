@@ -11,6 +11,7 @@
 #include "game/character/UnicornRig.h"
 #include "game/core/GameConstants.h"
 #include "game/framework/UiManager.h"
+#include "game/framework/holders/Dustbin.h"
 #include "game/kit/DrawingAssetUnlock.h"
 #include "game/kit/Particles.h"
 #include "game/kit/RoomShell.h"
@@ -204,7 +205,8 @@ void buildToiletScene(eng::Scene&) {
                    {Sprite::load("art/rooms/kitchen/tissue.svg"),
                     Sprite::load("art/rooms/kitchen/tissue_used.svg"), "toilet/toilet_tissue.sfx",
                     "toilet/toilet_tissue.sfx"});
-    buildDustbin(manager, shell);
+    if (auto* box = buildDustbin(manager, shell)->getComponent<eng::BoxCollider2D>())
+        box->offset = shell.layout.sizeValue("binAt");
     GameObject* star = shell.objects.object("Flying Star");
     star->setPrefab([layout = shell.layout](eng::Transform* parent) {
         return layout.buildOne("Flying Star", *parent).object("Flying Star");
