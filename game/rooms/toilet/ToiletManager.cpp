@@ -28,6 +28,7 @@ void ToiletManager::startFirstTimeTutorial() {
 
 void ToiletManager::showBuble() {
     if (flushToilet) flushToilet->play();
+    if (flushBubbles) flushBubbles->play();
     if (eng::PreferenceStore::current().getInt(std::string(GC::isAllTutorialRun), 0) == 1)
         setBubleThings(kHandWashBubble);
 }

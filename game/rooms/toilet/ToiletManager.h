@@ -18,6 +18,8 @@ class ToiletManager : public GameManager {
     /// A second place for the hand; the room does not point there.
     eng::Ref<eng::GameObject> gatePosition2;
     eng::Ref<eng::AudioSource> flushToilet;
+    /// Bubbles that swirl up out of the bowl with the flush.
+    eng::Ref<eng::ParticleSystem> flushBubbles;
     /// The standing legs, by character number.
     Sprites legsOfCharacter;
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/AnimationEvents.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipParser.h"
 #include "engine/core/GameObject.h"
@@ -116,6 +117,29 @@ void addDoor(ToiletManager& manager, const RoomShell& shell) {
     manager.gatePosition2 = shell.objects.object("Door Spare Tutorial");
 }
 
+// The flush sends a swirl of bubbles up out of the bowl.
+eng::ParticleSystem* flushBubbles(GameObject& at) {
+    eng::ParticleSystem* ps =
+        particles::burst(at, Sprite::load("art/rooms/tub/foam/bubble.svg"), 30, 1.4f);
+    ps->startLifetime = {1.0f, 1.8f};
+    ps->startSpeed = {1.0f, 2.2f};
+    ps->startSize = {0.5f, 0.9f};
+    ps->gravityModifier = -0.5f;
+    ps->setMaxParticles(30);
+    return ps;
+}
+
+// The unicorn's clips may call the toilet's own hooks by name.
+void bindToiletHooks(ToiletCharacter& unicorn) {
+    auto* events = unicorn.getComponent<eng::AnimationEvents>();
+    if (!events) return;
+    ui::onEvent(*events, "changeAnimationToIdle", &unicorn,
+                &ToiletCharacter::changeAnimationToIdle);
+    ui::onEvent(*events, "changeAnimationToPoo", &unicorn, &ToiletCharacter::changeAnimationToPoo);
+    ui::onEvent(*events, "doPlayPooSounds", &unicorn, &ToiletCharacter::doPlayPooSounds);
+    ui::onEvent(*events, "doStopPooSounds", &unicorn, &ToiletCharacter::doStopPooSounds);
+}
+
 // A soft puff from the nozzle, up and away from the bottle, in the spray's colour.
 GameObject* mist(GameObject& spray, const Layout& layout, eng::Color colour) {
     GameObject* nozzle = ui::child("Mist", spray.transform(), layout.pointValue("nozzle"));
@@ -193,12 +217,15 @@ void buildToiletScene(eng::Scene&) {
     ToiletManager& manager = buildRoomShell<ToiletManager, ToiletCharacter>(kLayout, shell);
     auto* unicorn = static_cast<ToiletCharacter*>(manager.selectedCharacter.get());
     seatUnicorn(manager);
-    if (unicorn)
+    if (unicorn) {
         unicorn->pooSound =
             sfxSource(*ui::child("Hum", unicorn->transform()), "toilet/toilet_hum.sfx", true);
+        bindToiletHooks(*unicorn);
+    }
     manager.flushToilet =
         sfxSource(*shell.objects.object("Toilet Tank"), "toilet/toilet_flush.sfx");
     manager.flushToilet->setVolume(shell.layout.value("flushVolume"));
+    manager.flushBubbles = flushBubbles(*shell.objects.object("Flush Bubbles"));
     addDoor(manager, shell);
     addSprays(manager, shell);
     buildTissueBox(shell, manager.touchManager,
