@@ -10,7 +10,8 @@ namespace game {
 void Spray::onPointerDown(eng::PointerEventData& e) {
     if (!isUnlocked) return;
     isMoving = true;
-    startRoutine(playSpraySound());
+    if (hissing_) stopRoutine(hissing_);
+    hissing_ = startRoutine(playSpraySound());
     Touch_Drag::onPointerDown(e);
 }
 

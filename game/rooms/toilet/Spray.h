@@ -34,6 +34,10 @@ class Spray : public Touch_Drag {
 
     void placeItemOnOriginalPosition();
     eng::Routine playSpraySound();
+
+  private:
+    /// A quick second press must not leave the first press's hissing running beside its own.
+    eng::RoutineHandle hissing_{};
 };
 
 }  // namespace game

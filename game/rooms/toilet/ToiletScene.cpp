@@ -234,10 +234,10 @@ void buildToiletScene(eng::Scene&) {
                     "toilet/toilet_tissue.sfx"});
     if (auto* box = buildDustbin(manager, shell)->getComponent<eng::BoxCollider2D>())
         box->offset = shell.layout.sizeValue("binAt");
-    GameObject* star = shell.objects.object("Flying Star");
-    star->setPrefab([layout = shell.layout](eng::Transform* parent) {
-        return layout.buildOne("Flying Star", *parent).object("Flying Star");
-    });
+    if (GameObject* star = shell.objects.object("Flying Star"))
+        star->setPrefab([layout = shell.layout](eng::Transform* parent) {
+            return layout.buildOne("Flying Star", *parent).object("Flying Star");
+        });
 }
 
 }  // namespace game

@@ -51,6 +51,20 @@ TEST_F(SprayTest, HeldForTwoAndAHalfSecondsItHissesThreeTimesAndSaysSoOnce) {
     EXPECT_EQ(rose.transform().parent(), &rose.parent->transform());
 }
 
+TEST_F(SprayTest, ASecondPressSoonAfterTheFirstHissesOnlyOnItsOwnBeat) {
+    openToilet();
+    Spray& mint = spray("SPRAY_MINT");
+    eng::test::LogCapture log;
+    eng::Audio::current()->logPlays = true;
+    const eng::Vec2 at = eng::test::screenPointOf(mint.gameObject());
+    eng::test::tap(*engine, at);
+    seconds(0.3f);
+    eng::test::press(*engine, eng::test::screenPointOf(mint.gameObject()));
+    seconds(1.5f);  // hisses at the press and a second later
+    EXPECT_EQ(log.count("sound '" + mint.holdSound.name() + "'"), 3) << log.all();
+    EXPECT_EQ(eventsAbout("SPRAY_MINT"), 2);
+}
+
 TEST_F(SprayTest, ALockedSprayIgnoresTheFinger) {
     openToilet();
     Spray& lavender = spray("SPRAY_LAVENDER");
