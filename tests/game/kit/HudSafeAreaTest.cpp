@@ -112,7 +112,7 @@ TEST_F(HudSafeAreaTest, TheLivingRoomSlidesItsThingsBetweenTheHudsColumns) {
 }
 
 TEST_F(HudSafeAreaTest, TheThinkingBubbleCoversNothingTheChildShouldTouch) {
-    for (Literal scene : {GC::Living_Room_SN, GC::Bath_SN, GC::Kitchen_SN}) {
+    for (Literal scene : {GC::Living_Room_SN, GC::Bath_SN, GC::Kitchen_SN, GC::Toilet_SN}) {
         SCOPED_TRACE(scene.c_str());
         openScene(std::string(scene), 3);
         eng::GameObject* unicorn = engine->scenes().activeScene()->find("Character");

@@ -95,6 +95,9 @@ TEST_F(ToiletDoorTest, ALaterVisitShowsTheFingerAndNoHand) {
     tapDoor();
     frames(40);
     EXPECT_FALSE(scene().find("Door Finger")->activeSelf()) << "it goes with the closing door";
+    seconds(12.0f);
+    ASSERT_TRUE(unicorn().isCharacterStand);
+    EXPECT_FALSE(scene().find("Door Finger")->activeSelf()) << "nor comes back when it opens";
 }
 
 TEST_F(ToiletDoorTest, TheDoorStaysOpenForAFullMeterAndAfterItsOneClosing) {
