@@ -1,8 +1,7 @@
 // The per-frame update of real rooms, built as the game builds them (headless, every engine
-// module, a silent sound backend, every scene registered by its load name), each at its busiest:
-// the tub room with 0, 400 and 1,600 owned soaps on its shelf, the living room, the kitchen with
-// every plate served, the alphabet game, the playroom with the unicorn drumming while the meter
-// rises. Budget: 0.5 ms per frame each. A new room adds one benchmark below.
+// module, a silent sound backend, every scene registered by its load name), each room at its
+// busiest (each benchmark says how). Budget: 0.5 ms per frame each. A new room adds one benchmark
+// below.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -12,7 +11,10 @@
 #include "engine/app/EngineModules.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/EventSystem.h"
 #include "engine/prefs/MemoryStore.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "game/GameScenes.h"
 #include "game/core/GameConstants.h"
@@ -152,5 +154,34 @@ void BM_PlayAreaFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlayAreaFrame)->Unit(benchmark::kMicrosecond);
+// The finger on a screen point over an object's centre.
+eng::Vec2 screenPointOf(eng::Engine& engine, const char* name) {
+    eng::GameObject* object = engine.scenes().activeScene()->find(name);
+    eng::Vec3 at = object ? object->transform().position() : eng::Vec3{};
+    return eng::Camera::main().worldToScreenPoint({at.x, at.y, 0.0f}).xy();
+}
+
+// The door closed, notes and sparkles over it, the meter rising step by step, and a spray held
+// and moving, puffing its mist: the toilet's busiest few seconds.
+void BM_ToiletFrame(benchmark::State& state) {
+    Room room(GC::Toilet_SN, nothingOwned);
+    eng::Engine& engine = *room.engine;
+    auto& events = *engine.subsystem<eng::EventSystem>();
+    const eng::Vec2 door = screenPointOf(engine, "Door Tutorial");
+    events.pointerDown(door);
+    engine.tick(kFrame);
+    events.pointerUp(door);
+    for (int i = 0; i < 150; ++i) engine.tick(kFrame);
+    const eng::Vec2 spray = screenPointOf(engine, "Spray SPRAY_ROSE");
+    events.pointerDown(spray);
+    engine.tick(kFrame);
+    for (int i = 1; i <= 10; ++i) {
+        events.pointerMove(spray + eng::Vec2{-20.0f * i, -10.0f * i});
+        engine.tick(kFrame);
+    }
+    room.measure(state);
+}
+// 300 frames stay within the business, which lasts 7 s from an empty meter.
+BENCHMARK(BM_ToiletFrame)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/minigames/alphabet/AlphabetScene.h"
 #include "game/rooms/kitchen/KitchenScene.h"
 #include "game/rooms/playarea/PlayAreaScene.h"
+#include "game/rooms/toilet/ToiletScene.h"
 #include "game/rooms/tub/TubScene.h"
 #include "tools/playroom/PlayroomScene.h"
 #include "tools/sampler/EngineSampler.h"
@@ -32,6 +33,7 @@ constexpr SceneEntry kScenes[] = {
     {GameConstants::Kitchen_SN, buildKitchenScene},
     {GameConstants::Alphabet_MG_SN, buildAlphabetScene},
     {GameConstants::PlayArea_SN, buildPlayAreaScene},
+    {GameConstants::Toilet_SN, buildToiletScene},
     {playroom::kSceneName, playroom::buildPlayroom},
     {sampler::kSceneName, sampler::buildEngineSampler},
 };

@@ -92,7 +92,7 @@ class HudSafeAreaTest : public eng::test::SceneFixture {
 TEST_F(HudSafeAreaTest, NoRoomPutsATouchableThingUnderTheHud) {
     // Past the first visits' lessons, so every plate and button is there.
     store.setInt(std::string(GC::isFirstTimeFeederTutorialRun), 1);
-    for (Literal scene : {GC::Bath_SN, GC::Kitchen_SN, GC::PlayArea_SN}) {
+    for (Literal scene : {GC::Bath_SN, GC::Kitchen_SN, GC::PlayArea_SN, GC::Toilet_SN}) {
         SCOPED_TRACE(scene.c_str());
         openScene(std::string(scene), 3);
         EXPECT_EQ(covered(), std::vector<std::string>{});
@@ -112,7 +112,7 @@ TEST_F(HudSafeAreaTest, TheLivingRoomSlidesItsThingsBetweenTheHudsColumns) {
 }
 
 TEST_F(HudSafeAreaTest, TheThinkingBubbleCoversNothingTheChildShouldTouch) {
-    for (Literal scene : {GC::Living_Room_SN, GC::Bath_SN, GC::Kitchen_SN}) {
+    for (Literal scene : {GC::Living_Room_SN, GC::Bath_SN, GC::Kitchen_SN, GC::Toilet_SN}) {
         SCOPED_TRACE(scene.c_str());
         openScene(std::string(scene), 3);
         eng::GameObject* unicorn = engine->scenes().activeScene()->find("Character");
