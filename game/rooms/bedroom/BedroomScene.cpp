@@ -192,8 +192,10 @@ void addDream(SleepingRoomManager& manager, const RoomShell& shell) {
         production->sheet.emplace_back(objects.object(decor));
     for (const eng::LayoutRow& note : layout.kinds("note").rows)
         production->musicSigns.push_back(bedroomArt(layout, note.text("drawing")));
-    production->sleepMusic = loopOn(productionObject, "audio/sfx/bedroom/bedroom_dream.sfx",
-                                    layout.value("dreamVolume"));
+    // The dream is hidden when its hush starts, so the hush lives beside it.
+    production->sleepMusic =
+        loopOn(*ui::child("Dream Hush", shell.content()), "audio/sfx/bedroom/bedroom_dream.sfx",
+               layout.value("dreamVolume"));
     production->clockAppearSound =
         sfxSource(*objects.object("Clock"), "bedroom/bedroom_clock_drop.sfx");
     manager.lambProduction = production;

@@ -39,6 +39,9 @@ void CharacterSleep::setCharacterToIdle() {
     if (setBlanketOnCharacter) setBlanketOnCharacter->offBlanket();
     if (audioSource && wakeUpSound) audioSource->playOneShot(wakeUpSound);
     playHappyAnimation();
+    // The happy dance draws its face at random, and the first face is a sad one: a unicorn
+    // woken by the sun says good morning with a big open smile.
+    setOpenMouth();
 }
 
 }  // namespace game
