@@ -1,7 +1,9 @@
 // Plays the real game (the monkey runner, headless) on one data folder and kills it with SIGKILL
 // at random moments, over and over. The game reports every stored value around its write; after
 // each kill the file must be sound and hold every value whose write had returned, and the next
-// run goes on from there. VM_GAME_KILL_ROUNDS sets the number of kills.
+// run goes on from there. Every fourth run starts in one of the rooms, by turns, so kills also land
+// in the rooms a child reaches only after the first lessons. VM_GAME_KILL_ROUNDS sets the number
+// of kills.
 #ifdef __linux__
 
 #include <gtest/gtest.h>
@@ -11,13 +13,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/prefs/PrefsTestSupport.h"
+#include "game/core/GameConstants.h"
 #include "support/ChildProcess.h"
 
 namespace eng::test {
@@ -33,6 +38,9 @@ constexpr int kRoundsPerFolder = 50;
 constexpr int kMostWritesBeforeKill = 12;
 constexpr int kMostPollsBeforeKill = 20000;
 constexpr int kMostPlayBeforeKillMs = 3000;
+constexpr int kRoomRunEvery = 4;
+constexpr game::Literal kRooms[] = {game::GameConstants::Bath_SN, game::GameConstants::Kitchen_SN,
+                                    game::GameConstants::Sleeping_SN};
 
 // What a key holds: nothing, or a kind and the value as text.
 struct Stored {
@@ -155,9 +163,15 @@ TEST(GameKillTest, ProgressSurvivesTheGameBeingKilledAnywhere) {
         // the game time to play.
         const size_t target = static_cast<size_t>(writesBeforeKill(random));
         const auto play = std::chrono::milliseconds(playBeforeKill(random));
-        ChildProcess game({kMonkey, "--seed", std::to_string(1000 + round), "--events", "100000000",
-                           "--data-dir", folder.string(), "--echo-stores"},
-                          errorLog);
+        std::vector<std::string> command{
+            kMonkey,         "--seed",       std::to_string(1000 + round),
+            "--events",      "100000000",    "--data-dir",
+            folder.string(), "--echo-stores"};
+        if (round % kRoomRunEvery == kRoomRunEvery - 1) {
+            const size_t room = size_t(round / kRoomRunEvery) % std::size(kRooms);
+            command.insert(command.end(), {"--scene", std::string(kRooms[room])});
+        }
+        ChildProcess game(command, errorLog);
         ASSERT_TRUE(game.started());
         while (target > 0 && beginsIn(game.output()) == 0)
             ASSERT_TRUE(game.read(4096)) << "the game stored nothing:\n" << readFile(errorLog);
