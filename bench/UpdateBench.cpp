@@ -1,6 +1,7 @@
 // The per-frame update of real rooms, built as the game builds them (headless, every engine
 // module, a silent sound backend): the tub room with 0, 400 and 1,600 owned soaps on its shelf,
-// and the living room. Budget: 0.5 ms per frame each.
+// the living room, and the bedroom in the middle of the night (ten sheep on the dream strip, its
+// ground scrolling, the z's, the radio and the mobile going). Budget: 0.5 ms per frame each.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,8 +12,10 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/MemoryStore.h"
 #include "game/core/GameConstants.h"
-#include "game/scenes/LivingRoomScene.h"
-#include "game/scenes/TubScene.h"
+#include "engine/input/PointerEvents.h"
+#include "game/frontend/living/LivingRoomScene.h"
+#include "game/rooms/bedroom/BedroomScene.h"
+#include "game/rooms/tub/TubScene.h"
 
 namespace {
 
@@ -70,5 +73,22 @@ void BM_LivingRoomFrame(benchmark::State& state) {
     for (auto _ : state) room.engine->tick(kFrame);
 }
 BENCHMARK(BM_LivingRoomFrame)->Unit(benchmark::kMicrosecond);
+
+// Taps the object's handler as the event system would.
+void tapOn(eng::Engine& engine, const char* name) {
+    eng::GameObject* object = engine.scenes().activeScene()->find(name);
+    if (!object) return;
+    eng::PointerEventData tap;
+    for (auto* handler : object->getComponents<eng::IPointerClickHandler>())
+        handler->onPointerClick(tap);
+}
+
+void BM_BedroomNightFrame(benchmark::State& state) {
+    Room room(std::string(GC::Sleeping_SN), game::buildBedroomScene, 0);
+    for (const char* toy : {"Lamp", "Radio", "Mobile"}) tapOn(*room.engine, toy);
+    for (int i = 0; i < 600; ++i) room.engine->tick(kFrame);  // ten sheep on their way
+    for (auto _ : state) room.engine->tick(kFrame);
+}
+BENCHMARK(BM_BedroomNightFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
