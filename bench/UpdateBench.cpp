@@ -10,9 +10,9 @@
 #include "engine/app/EngineModules.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/prefs/MemoryStore.h"
 #include "game/core/GameConstants.h"
-#include "engine/input/PointerEvents.h"
 #include "game/frontend/living/LivingRoomScene.h"
 #include "game/rooms/bedroom/BedroomScene.h"
 #include "game/rooms/tub/TubScene.h"
@@ -83,12 +83,23 @@ void tapOn(eng::Engine& engine, const char* name) {
         handler->onPointerClick(tap);
 }
 
+// The night lasts twenty seconds: each run measures ten of them, from the moment ten sheep are
+// on their way until the clock comes.
+constexpr int kNightFrames = 600;
+
 void BM_BedroomNightFrame(benchmark::State& state) {
     Room room(std::string(GC::Sleeping_SN), game::buildBedroomScene, 0);
     for (const char* toy : {"Lamp", "Radio", "Mobile"}) tapOn(*room.engine, toy);
-    for (int i = 0; i < 600; ++i) room.engine->tick(kFrame);  // ten sheep on their way
+    for (int i = 0; i < kNightFrames; ++i) room.engine->tick(kFrame);
+    eng::GameObject* sheep = room.engine->scenes().activeScene()->find("Sheep");
+    if (!sheep || sheep->transform().childCount() < 9)
+        state.SkipWithError("the night did not start");
     for (auto _ : state) room.engine->tick(kFrame);
 }
-BENCHMARK(BM_BedroomNightFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BedroomNightFrame)
+    ->Iterations(kNightFrames)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
