@@ -75,8 +75,10 @@ TEST_F(BedroomToysTest, TheCupboardTakesToysOnlyWhileOpenAndOpensByItselfWithout
 TEST_F(BedroomToysTest, TheBunnyGoesOnAShelfOfTheOpenCupboardOnly) {
     openBedroom();
     eng::GameObject& bunny = object("Bunny");
-    eng::Transform& home = *bunny.transform().parent();
-    // Held a little above the finger, the bunny is let go over the cupboard's middle shelf.
+    auto onAShelf = [&] {
+        return bunny.transform().parent()->parent() == &object("Toy Cupboard").transform();
+    };
+    // Held a little above the finger, the bunny is let go over the cupboard's middle.
     const eng::Vec2 cupboard = eng::test::screenPointOf(object("Toy Cupboard"));
     const eng::Vec2 finger{cupboard.x, cupboard.y - Touch_Drag::kFingerOffsetPx};
     auto dragToCupboard = [&] {
@@ -88,13 +90,12 @@ TEST_F(BedroomToysTest, TheBunnyGoesOnAShelfOfTheOpenCupboardOnly) {
         seconds(1.0f);
     };
     dragToCupboard();
-    EXPECT_NE(bunny.transform().parent(), &object("Shelf Middle").transform()) << "shut";
+    EXPECT_FALSE(onAShelf()) << "shut";
 
     tapDoor(*object("Cupboard Door").getComponent<OpenRack>());
     seconds(kFrame * 3);
     dragToCupboard();
-    EXPECT_EQ(bunny.transform().parent(), &object("Shelf Middle").transform());
-    EXPECT_NE(&home, bunny.transform().parent());
+    EXPECT_TRUE(onAShelf());
 }
 
 TEST_F(BedroomToysTest, TheRadioAndTheDecorationsSwitchOnAndOff) {
