@@ -1,5 +1,8 @@
 // The lamp starts the night once: the sleep meter empties and fills in twenty steps of a
 // second, whatever it stood at, while the lamp, the blanket and the unicorn only answer.
+#include <algorithm>
+
+#include "game/core/AnalyticsService.h"
 #include "tests/game/rooms/bedroom/BedroomFixture.h"
 
 namespace game::test {
@@ -97,6 +100,16 @@ TEST_F(SleepTest, TheBlanketAndTheUnicornNeverStartTheNight) {
     frames(2);
     EXPECT_NEAR(meter(), slept, 1e-4f);
     EXPECT_EQ(state(), GC::OnBedAnim) << "a sleeping unicorn stays asleep";
+}
+
+TEST_F(SleepTest, AVisitIsReportedOnTheWayInAndOut) {
+    openBedroom();
+    AnalyticsService::get().resetForTests();
+    hud().clickOnNextButton(std::string(GC::Sleeping_SN));  // its own HUD button: out and in
+    seconds(2.0f);
+    const auto& sent = AnalyticsService::get().sentEvents();
+    for (const char* text : {"Velvetmane_V0.6:Sleeping:End", "Velvetmane_V0.6:Sleeping:Start"})
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), text), 1) << text;
 }
 
 }  // namespace bedroom_sleep_test
