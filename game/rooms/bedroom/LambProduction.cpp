@@ -1,7 +1,5 @@
 #include "game/rooms/bedroom/LambProduction.h"
 
-#include <SDL.h>
-
 #include "engine/render/Image.h"
 #include "engine/tween/Tween.h"
 #include "game/framework/UiManager.h"

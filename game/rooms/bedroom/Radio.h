@@ -11,8 +11,6 @@ class Radio : public Click_Animate {
   public:
     eng::Ref<eng::Animation> animationOfObject;
     eng::Ref<eng::ParticleSystem> ps;
-    /// Set by nothing and read by nothing; kept so the radio's fields stay those of the room.
-    bool sleepDone = false;
 
     void onPointerClick(eng::PointerEventData& e) override;
     void doRadioOff();
