@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/EventSystem.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/prefs/MemoryStore.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
@@ -183,5 +184,33 @@ void BM_ToiletFrame(benchmark::State& state) {
 }
 // 300 frames stay within the business, which lasts 7 s from an empty meter.
 BENCHMARK(BM_ToiletFrame)->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+// Taps the object's handler as the event system would.
+void tapOn(eng::Engine& engine, const char* name) {
+    eng::GameObject* object = engine.scenes().activeScene()->find(name);
+    if (!object) return;
+    eng::PointerEventData tap;
+    for (auto* handler : object->getComponents<eng::IPointerClickHandler>())
+        handler->onPointerClick(tap);
+}
+
+// The night lasts twenty seconds: each run measures ten of them, from the moment ten sheep are
+// on their way until the clock comes.
+constexpr int kNightFrames = 600;
+
+void BM_BedroomNightFrame(benchmark::State& state) {
+    Room room(GC::Sleeping_SN, nothingOwned);
+    for (const char* toy : {"Lamp", "Radio", "Mobile"}) tapOn(*room.engine, toy);
+    for (int i = 0; i < kNightFrames; ++i) room.engine->tick(kFrame);
+    eng::GameObject* sheep = room.engine->scenes().activeScene()->find("Sheep");
+    if (!sheep || sheep->transform().childCount() < 9)
+        state.SkipWithError("the night did not start");
+    for (auto _ : state) room.engine->tick(kFrame);
+}
+BENCHMARK(BM_BedroomNightFrame)
+    ->Iterations(kNightFrames)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

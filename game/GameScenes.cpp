@@ -9,6 +9,7 @@
 #include "game/frontend/selection/CharacterSelectionScene.h"
 #include "game/frontend/splash/SplashScene.h"
 #include "game/minigames/alphabet/AlphabetScene.h"
+#include "game/rooms/bedroom/BedroomScene.h"
 #include "game/rooms/kitchen/KitchenScene.h"
 #include "game/rooms/playarea/PlayAreaScene.h"
 #include "game/rooms/toilet/ToiletScene.h"
@@ -34,6 +35,7 @@ constexpr SceneEntry kScenes[] = {
     {GameConstants::Alphabet_MG_SN, buildAlphabetScene},
     {GameConstants::PlayArea_SN, buildPlayAreaScene},
     {GameConstants::Toilet_SN, buildToiletScene},
+    {GameConstants::Sleeping_SN, buildBedroomScene},
     {playroom::kSceneName, playroom::buildPlayroom},
     {sampler::kSceneName, sampler::buildEngineSampler},
 };

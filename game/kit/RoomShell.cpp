@@ -1,5 +1,7 @@
 #include "game/kit/RoomShell.h"
 
+#include <cmath>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Button.h"
@@ -56,6 +58,22 @@ void setUpRoomManager(GameManager& manager, UiManager* hud, eng::Transform& room
             });
 }
 
+namespace {
+// The bubble's little circles lead to the head: drawn for a bubble on the head's right, mirrored
+// for one on its left (its icon mirrored back).
+void placeThinkingBubble(Character& unicorn, const eng::Transform& place) {
+    eng::Transform& bubble = unicorn.buble->transform();
+    bubble.setPosition(place.position());
+    const float side = place.position().x >= unicorn.transform().position().x ? 1.0f : -1.0f;
+    eng::Vec3 scale = bubble.localScale();
+    bubble.setLocalScale({side * std::fabs(scale.x), scale.y, scale.z});
+    if (eng::Transform* icon = bubble.childCount() > 0 ? bubble.child(0) : nullptr) {
+        eng::Vec3 iconScale = icon->localScale();
+        icon->setLocalScale({side * std::fabs(iconScale.x), iconScale.y, iconScale.z});
+    }
+}
+}  // namespace
+
 void openRoomShell(const std::string& layoutPath, RoomShell& shell) {
     ensurePersistentObjects();
     shell.room = eng::GameObject::create("Room");
@@ -69,10 +87,9 @@ void fillRoomShell(RoomShell& shell, GameManager& manager, UnicornBuilder unicor
     eng::Transform* place =
         shell.layout.find(shell::Unicorn) ? shell.objects.transform(shell::Unicorn) : nullptr;
     setUpRoomManager(manager, shell.hud, place ? *place : shell.content(), {}, unicorn);
-    Character* built = manager.selectedCharacter.get();
-    if (shell.layout.find(shell::ThinkingBubble) && built && built->buble)
-        built->buble->transform().setPosition(
-            shell.objects.transform(shell::ThinkingBubble)->position());
+    if (Character* built = manager.selectedCharacter.get();
+        built && built->buble && shell.layout.find(shell::ThinkingBubble))
+        placeThinkingBubble(*built, *shell.objects.transform(shell::ThinkingBubble));
     if (shell.layout.find(shell::ItemLayers[2]) && manager.touchManager)
         setUpTouchHub(*manager.touchManager, shell);
 }

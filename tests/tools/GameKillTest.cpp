@@ -1,7 +1,9 @@
 // Plays the real game (the monkey runner, headless) on one data folder and kills it with SIGKILL
 // at random moments, over and over. The game reports every stored value around its write; after
 // each kill the file must be sound and hold every value whose write had returned, and the next
-// run goes on from there. VM_GAME_KILL_ROUNDS sets the number of kills.
+// run goes on from there. Every fourth run starts in one of the rooms, by turns, so kills also land
+// in the rooms a child reaches only after the first lessons. VM_GAME_KILL_ROUNDS sets the number
+// of kills.
 #ifdef __linux__
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <random>
@@ -32,10 +35,13 @@ constexpr int kDefaultRounds = 30;  // each round is several times slower under 
 constexpr int kDefaultRounds = 200;
 #endif
 constexpr int kRoundsPerFolder = 50;
-constexpr int kRoundsPerRoomStart = 4;
 constexpr int kMostWritesBeforeKill = 12;
 constexpr int kMostPollsBeforeKill = 20000;
 constexpr int kMostPlayBeforeKillMs = 3000;
+constexpr int kRoomRunEvery = 4;
+constexpr game::Literal kRooms[] = {
+    game::GameConstants::Bath_SN, game::GameConstants::Kitchen_SN, game::GameConstants::Sleeping_SN,
+    game::GameConstants::PlayArea_SN, game::GameConstants::Toilet_SN};
 
 // What a key holds: nothing, or a kind and the value as text.
 struct Stored {
@@ -166,10 +172,12 @@ TEST(GameKillTest, ProgressSurvivesTheGameBeingKilledAnywhere) {
         // kills land in every room and not only in the first lesson's.
         if (round % kRoundsPerFolder == 0 && (round / kRoundsPerFolder) % 2 == 1)
             command.push_back("--lessons-done");
-        // Every fourth round the child comes back straight to a room the first play's lessons
-        // keep shut for a long time, so its writes are killed too.
-        if (round % kRoundsPerRoomStart == kRoundsPerRoomStart - 1)
-            command.insert(command.end(), {"--scene", game::GameConstants::PlayArea_SN.c_str()});
+        // Every fourth round the child comes back straight to a room, by turns, so the rooms the
+        // first play's lessons keep shut for a long time have their writes killed too.
+        if (round % kRoomRunEvery == kRoomRunEvery - 1) {
+            const size_t room = size_t(round / kRoomRunEvery) % std::size(kRooms);
+            command.insert(command.end(), {"--scene", std::string(kRooms[room])});
+        }
         ChildProcess game(command, errorLog);
         ASSERT_TRUE(game.started());
         while (target > 0 && beginsIn(game.output()) == 0)

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/prefs/SqliteStore.h"
 #include "engine/render/Text.h"
 #include "game/GameScenes.h"
 #include "game/core/GameConstants.h"
@@ -99,6 +100,26 @@ TEST_F(MonkeyTest, AChildBackInThePlayroomBreaksNothingThere) {
     MonkeyReport report = monkey.run(1500);
     EXPECT_TRUE(report.ok()) << report.fault;
     EXPECT_TRUE(report.scenesVisited.count(std::string(game::GameConstants::PlayArea_SN)));
+}
+
+TEST_F(MonkeyTest, AChildWhoHasPlayedBeforeReachesTheRoomsTheFirstLessonsLock) {
+    namespace GC = game::GameConstants;
+    {
+        std::string problem;
+        auto store = eng::SqliteStore::open((dir / "returning").string(), problem);
+        ASSERT_TRUE(store) << problem;
+        for (game::Literal key : {GC::privacyPolicy, GC::isCharacterSelectedForFirstTime,
+                                  GC::isAllTutorialRun, GC::isFirstTimeLivingRoomTutorialRun})
+            store->setInt(std::string(key), 1);
+    }
+    eng::Application app(options("returning"));
+    ASSERT_TRUE(app.open("VelvetmaneTest"));
+    game::registerScenes(app.engine().scenes());
+    ASSERT_TRUE(app.begin(game::firstSceneName()));
+    Monkey monkey(app, 11);
+    MonkeyReport report = monkey.run(3000);
+    EXPECT_TRUE(report.ok()) << report.fault;
+    EXPECT_TRUE(report.scenesVisited.count(std::string(GC::Sleeping_SN)));
 }
 
 TEST_F(MonkeyTest, ItsScriptReplaysTheSameSession) {

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
             scriptPath = value;
         else if (flag == "--data-dir")
             keptDataDir = value;
-        else if (flag == "--scene")
+        else if (flag == "--scene" && !value.empty())
             firstScene = value;
         else {
             std::fprintf(stderr,

@@ -13,6 +13,7 @@
 #include "game/GameScenes.h"
 #include "game/core/GameConstants.h"
 #include "game/kit/HudBuilder.h"
+#include "support/Pointer.h"
 #include "support/SceneFixture.h"
 
 namespace game::test {
@@ -92,7 +93,8 @@ class HudSafeAreaTest : public eng::test::SceneFixture {
 TEST_F(HudSafeAreaTest, NoRoomPutsATouchableThingUnderTheHud) {
     // Past the first visits' lessons, so every plate and button is there.
     store.setInt(std::string(GC::isFirstTimeFeederTutorialRun), 1);
-    for (Literal scene : {GC::Bath_SN, GC::Kitchen_SN, GC::PlayArea_SN, GC::Toilet_SN}) {
+    for (Literal scene :
+         {GC::Bath_SN, GC::Kitchen_SN, GC::PlayArea_SN, GC::Toilet_SN, GC::Sleeping_SN}) {
         SCOPED_TRACE(scene.c_str());
         openScene(std::string(scene), 3);
         EXPECT_EQ(covered(), std::vector<std::string>{});
@@ -111,8 +113,20 @@ TEST_F(HudSafeAreaTest, TheLivingRoomSlidesItsThingsBetweenTheHudsColumns) {
     }
 }
 
+TEST_F(HudSafeAreaTest, TheBedroomsSheepAndClockKeepClearOfTheHud) {
+    openScene(std::string(GC::Sleeping_SN), 3);
+    eng::test::tap(*engine,
+                   eng::test::screenPointOf(*engine->scenes().activeScene()->find("Lamp On")));
+    // Sheep coming in, crossing and leaving the dream; then the clock on its table.
+    for (float s : {1.0f, 5.0f, 5.0f, 12.0f}) {
+        seconds(s);
+        EXPECT_EQ(covered(), std::vector<std::string>{});
+    }
+}
+
 TEST_F(HudSafeAreaTest, TheThinkingBubbleCoversNothingTheChildShouldTouch) {
-    for (Literal scene : {GC::Living_Room_SN, GC::Bath_SN, GC::Kitchen_SN, GC::Toilet_SN}) {
+    for (Literal scene :
+         {GC::Living_Room_SN, GC::Bath_SN, GC::Kitchen_SN, GC::Toilet_SN, GC::Sleeping_SN}) {
         SCOPED_TRACE(scene.c_str());
         openScene(std::string(scene), 3);
         eng::GameObject* unicorn = engine->scenes().activeScene()->find("Character");
