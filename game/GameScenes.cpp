@@ -8,6 +8,7 @@
 #include "game/frontend/menu/MainMenuScene.h"
 #include "game/frontend/selection/CharacterSelectionScene.h"
 #include "game/frontend/splash/SplashScene.h"
+#include "game/rooms/doctor/MedicalScene.h"
 #include "game/rooms/kitchen/KitchenScene.h"
 #include "game/rooms/tub/TubScene.h"
 #include "tools/playroom/PlayroomScene.h"
@@ -28,6 +29,7 @@ constexpr SceneEntry kScenes[] = {
     {GameConstants::Living_Room_SN, buildLivingRoomScene},
     {GameConstants::Bath_SN, buildTubScene},
     {GameConstants::Kitchen_SN, buildKitchenScene},
+    {GameConstants::Medical_SN, buildMedicalScene},
     {playroom::kSceneName, playroom::buildPlayroom},
     {sampler::kSceneName, sampler::buildEngineSampler},
 };
