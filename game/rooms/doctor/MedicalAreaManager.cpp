@@ -18,8 +18,11 @@ void MedicalAreaManager::startGame() {
     eng::PreferenceStore& prefs = eng::PreferenceStore::current();
     if (prefs.getInt(firstVisitKey(), 0) != 0) return;
     prefs.setInt(firstVisitKey(), 1);
-    if (uiManager && towel && selectedCharacter)
-        uiManager->DoOnturotial(towel->transform(), selectedCharacter->transform());
+    // The hand ends on the unicorn's belly, where the towel has its work, not at its feet.
+    eng::Transform* unicorn = bodyImage           ? &bodyImage->transform()
+                              : selectedCharacter ? &selectedCharacter->transform()
+                                                  : nullptr;
+    if (uiManager && towel && unicorn) uiManager->DoOnturotial(towel->transform(), *unicorn);
 }
 
 eng::GameObject* MedicalAreaManager::taskBarFrame() const {
