@@ -1,5 +1,6 @@
 #include "game/rooms/doctor/BuirseStick.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/core/VelvetmaneGameEvents.h"
@@ -45,7 +46,7 @@ void BuirseStick::doOffContainer() {
 }
 
 void BuirseStick::changeTheFadeValueOfBlood(float alpha) {
-    if (bloodSpot) bloodSpot->setAlpha(alpha);
+    if (bloodSpot) bloodSpot->setAlpha(std::clamp(alpha, 0.0f, 1.0f));
 }
 
 }  // namespace game

@@ -322,6 +322,22 @@ void buildSounds(const Room& room) {
                  room.shell.layout.value("firstSobSeconds"));
 }
 
+// The room's own tears over the rig's tear streams: the sad clip shows and hides the streams as
+// it pleases, and these stay as the room leaves them.
+void giveTears(CharacterMedical& unicorn) {
+    for (const char* side : {"Pose/Body/Face/Tear Stream L", "Pose/Body/Face/Tear Stream R"}) {
+        eng::Transform* stream = unicorn.transform().find(side);
+        const Image* art = stream ? stream->gameObject().getComponent<Image>() : nullptr;
+        if (!art) continue;
+        Image* tear =
+            ui::picture("Medical Tear", *stream->parent(), stream->localPosition(), art->sprite);
+        tear->pivot = art->pivot;
+        tear->transform().setLocalScale(stream->localScale());
+        tear->gameObject().setActive(false);
+        unicorn.tearObject.emplace_back(&tear->gameObject());
+    }
+}
+
 }  // namespace
 
 void buildMedicalScene(eng::Scene&) {
@@ -341,9 +357,7 @@ void buildMedicalScene(eng::Scene&) {
     const Room room{shell,    manager,     chain,
                     *unicorn, instruments, shell.layout.kinds("ailment").rows};
 
-    for (const char* side : {"Pose/Body/Face/Tear Stream L", "Pose/Body/Face/Tear Stream R"})
-        if (eng::Transform* tear = unicorn->transform().find(side))
-            unicorn->tearObject.emplace_back(&tear->gameObject());
+    giveTears(*unicorn);
     manager.towel = room.object(instruments.front().text("object"));
     manager.fillBar = room.image("Task Fill");
     manager.fillBar->fillMethod = Image::FillMethod::Horizontal;
