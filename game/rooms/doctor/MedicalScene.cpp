@@ -201,7 +201,7 @@ void wireEyeDropper(const Room& room, EyeDropper& dropper) {
     auto* eyes = room.chain.gameObject().addComponent<EyeDroppManager>();
     eyes->medicalInstrument = &dropper;
     dropper.droppManager = eyes;
-    for (const char* name : {"Eye L", "Eye R"}) {
+    for (const char* name : {"Tired Eye L", "Tired Eye R"}) {
         EyesDrops& eye = ailment<EyesDrops>(room, name);
         eye.isLeftEye = eyes->eyesDrops.empty();
         eye.droppManager = eyes;

@@ -50,7 +50,7 @@ TEST_F(ChainTest, EveryInstrumentInTurnEndsWithTheTraySlidingAwayAndTheStarsPaid
     EXPECT_TRUE(ticked(5));
     advance(kScrollAndPop);
 
-    dropOn(6, object("Mouth"));
+    dropOn(6, object("Mouth Spot"));
     advance(1.5f + 0.5f + 0.7f);
     EXPECT_TRUE(ticked(6));
     advance(kScrollAndPop);
@@ -59,10 +59,10 @@ TEST_F(ChainTest, EveryInstrumentInTurnEndsWithTheTraySlidingAwayAndTheStarsPaid
     advance(0.7f);
     tap(object("Dropper Choice 0"));
     advance(0.7f);
-    dropOn(7, object("Eye L"));
+    dropOn(7, object("Tired Eye L"));
     advance(4.0f + 0.7f);
     EXPECT_FALSE(ticked(7)) << "one eye is not the whole dropper";
-    dropOn(7, object("Eye R"));
+    dropOn(7, object("Tired Eye R"));
     advance(4.0f + 1.2f);
     EXPECT_TRUE(ticked(7));
 
