@@ -1,6 +1,7 @@
 // The per-frame update of real rooms, built as the game builds them (headless, every engine
 // module, a silent sound backend): the tub room with 0, 400 and 1,600 owned soaps on its shelf,
-// and the living room. Budget: 0.5 ms per frame each.
+// the living room, and the doctor's room while the stethoscope listens. Budget: 0.5 ms per frame
+// each.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,8 +12,12 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/MemoryStore.h"
 #include "game/core/GameConstants.h"
-#include "game/scenes/LivingRoomScene.h"
-#include "game/scenes/TubScene.h"
+#include "game/frontend/living/LivingRoomScene.h"
+#include "game/rooms/doctor/HeartBeat.h"
+#include "game/rooms/doctor/InstumentManager.h"
+#include "game/rooms/doctor/MedicalInstrument.h"
+#include "game/rooms/doctor/MedicalScene.h"
+#include "game/rooms/tub/TubScene.h"
 
 namespace {
 
@@ -70,5 +75,26 @@ void BM_LivingRoomFrame(benchmark::State& state) {
     for (auto _ : state) room.engine->tick(kFrame);
 }
 BENCHMARK(BM_LivingRoomFrame)->Unit(benchmark::kMicrosecond);
+
+// The doctor's busiest moment: the stethoscope listens (the heart monitor, the floating hearts,
+// the heartbeat) while the thermometer's sparkles burst and the unicorn sways; the treatment
+// starts again every few seconds, so every frame measured is inside it.
+void BM_DoctorRoomFrame(benchmark::State& state) {
+    Room room(std::string(GC::Medical_SN), game::buildMedicalScene, 0);
+    eng::Scene& scene = *room.engine->scenes().activeScene();
+    auto& stethoscope = *scene.find("Stethoscope")->getComponent<game::MedicalInstrument>();
+    auto& thermometer = *scene.find("Thermometer")->getComponent<game::MedicalInstrument>();
+    auto& heart = *scene.find("Heart Mark")->getComponent<game::HeartBeat>();
+    constexpr int kCycle = 240;
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % kCycle == 0) {
+            thermometer.ps->play();
+            heart.TreatWithInstrument(stethoscope);
+        }
+        room.engine->tick(kFrame);
+    }
+}
+BENCHMARK(BM_DoctorRoomFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -174,6 +174,11 @@ TEST_F(InstrumentsTest, TheBandageOpensAChoiceOfPlastersAndTheChosenOneGoesOnThe
     EXPECT_TRUE(object("Plaster Board").activeSelf());
     EXPECT_NEAR(tool(kBandage).transform().localScale().x, InjuryCut::kWaitingScale, 1e-3f);
     EXPECT_FALSE(tool(kBandage).isDragable);
+    EXPECT_LT(
+        (tool(kBandage).transform().position() - object("Injury Place").transform().position())
+            .length(),
+        0.1f)
+        << "it waits on the tummy";
     EXPECT_FALSE(ticked(kBandage)) << "the bandage waits for a plaster";
 
     tap(object("Plaster Choice 1"));
