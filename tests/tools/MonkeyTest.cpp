@@ -7,8 +7,10 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Text.h"
 #include "game/GameScenes.h"
+#include "game/core/GameConstants.h"
 #include "tools/monkey/Monkey.h"
 #include "tools/sampler/EngineSampler.h"
 
@@ -56,6 +58,24 @@ TEST_F(MonkeyTest, ThousandsOfChildLikeEventsBreakNothing) {
     EXPECT_TRUE(report.ok()) << report.fault;
     EXPECT_EQ(report.events, 3000u);
     EXPECT_FALSE(report.scenesVisited.empty());
+}
+
+TEST_F(MonkeyTest, AChildWhoHasPlayedBeforeWandersIntoTheDoctorsRoom) {
+    // Past the first play's lessons every room button of the HUD answers, the doctor's too.
+    eng::Application app(options("returning"));
+    ASSERT_TRUE(app.open("VelvetmaneTest"));
+    eng::PreferenceStore& store = eng::PreferenceStore::current();
+    store.setInt(std::string(game::GameConstants::privacyPolicy), 1);
+    store.setInt("isCharacterSelectedForFirstTime", 1);
+    store.setInt(std::string(game::GameConstants::isAllTutorialRun), 1);
+    game::registerScenes(app.engine().scenes());
+    ASSERT_TRUE(app.begin(std::string(game::GameConstants::Living_Room_SN)));
+    Monkey monkey(app, 1);
+    MonkeyReport report = monkey.run(1500);
+    EXPECT_TRUE(report.ok()) << report.fault;
+    std::string seen;
+    for (const std::string& name : report.scenesVisited) seen += name + "; ";
+    EXPECT_EQ(report.scenesVisited.count(std::string(game::GameConstants::Medical_SN)), 1u) << seen;
 }
 
 TEST_F(MonkeyTest, ItsScriptReplaysTheSameSession) {
