@@ -311,9 +311,9 @@ void buildSounds(const Room& room) {
     chain.scrollSound = sfxSource(*room.object("Tray"), "doctor/doctor_tray_slide.sfx");
     chain.operationCompleteSound =
         sfxSource(*ui::child("Done Sound", chain.transform()), "doctor/doctor_done_chime.sfx");
-    chain.operationCompleteSounds = {sfx("doctor/doctor_done_chime.sfx"),
-                                     sfx("doctor/doctor_done_sparkle.sfx"),
-                                     eng::AudioClip::load("audio/voices/yay.wav")};
+    chain.operationCompleteSounds = {
+        sfx("doctor/doctor_done_chime.sfx"), sfx("doctor/doctor_done_sparkle.sfx"),
+        eng::AudioClip::load("audio/voices/yay.wav"), sfx("doctor/doctor_happy_hum.sfx")};
     chain.characterSound =
         sfxSource(*ui::child("Crying Voice", room.unicorn.transform()), "doctor/doctor_sob.sfx");
     chain.cryingClips = {sfx("doctor/doctor_sob.sfx"), sfx("doctor/doctor_sniffle.sfx")};
