@@ -138,8 +138,8 @@ I& instrument(const Room& room, int index) {
     tool->audioSource = body.addComponent<eng::AudioSource>();
     tool->holdSound = sfx("pickup.sfx");
     tool->dropSound = sfx("drop.sfx");
-    tool->operationSound =
-        sfxSource(*ui::child("Work Sound", body.transform()), "doctor/" + row.text("sound"));
+    tool->operationSound = sfxSource(*ui::child("Work Sound", body.transform()),
+                                     "doctor/" + row.text("sound"), row.flag("loops"));
     eng::ParticleSystem* sparkles =
         particles::burst(body, Sprite::load("art/effects/sparkle.svg"),
                          room.shell.layout.integerValue("doneSparkles"), 1.0f);
