@@ -322,6 +322,27 @@ void buildSounds(const Room& room) {
                  room.shell.layout.value("firstSobSeconds"));
 }
 
+// Every object the wiring takes by name; a layout without one of them builds a room without
+// its instruments rather than a broken one (each missing name is logged by the lookup).
+bool hasEverything(const Room& room) {
+    std::vector<std::string> names = {
+        "Indicator",  "Task Fill",   "Tray",        "Tray View",         "Tray Row",
+        "Tray Track", "Tray Grip",   "Tray Out",    "ECG Machine",       "Heart Beat",
+        "Swab Tip",   "Tired Eye L", "Tired Eye R", "Tired Eye L Place", "Tired Eye R Place"};
+    for (const LayoutRow& row : room.instruments)
+        for (const std::string& name : {row.text("object"), row.text("object") + " Tick",
+                                        row.text("ailment"), row.text("ailment") + " Place"})
+            names.push_back(name);
+    for (const char* board : {"Stick", "Dropper", "Plaster"}) {
+        names.push_back(std::string(board) + " Choice");
+        for (int n = 0; n < kChoices; ++n)
+            names.push_back(std::string(board) + " Choice " + std::to_string(n));
+    }
+    bool whole = true;
+    for (const std::string& name : names) whole = room.object(name) != nullptr && whole;
+    return whole;
+}
+
 // The room's own tears over the rig's tear streams: the sad clip shows and hides the streams as
 // it pleases, and these stay as the room leaves them.
 void giveTears(CharacterMedical& unicorn) {
@@ -356,6 +377,7 @@ void buildMedicalScene(eng::Scene&) {
     chain.medicalArea = &manager;
     const Room room{shell,    manager,     chain,
                     *unicorn, instruments, shell.layout.kinds("ailment").rows};
+    if (!hasEverything(room)) return;
 
     giveTears(*unicorn);
     manager.towel = room.object(instruments.front().text("object"));
