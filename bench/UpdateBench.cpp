@@ -21,6 +21,9 @@
 #include "game/core/GameConstants.h"
 #include "game/minigames/alphabet/AlphabetClick.h"
 #include "game/minigames/alphabet/MG_Alphabet_GameManager.h"
+#include "game/rooms/doctor/HeartBeat.h"
+#include "game/rooms/doctor/InstumentManager.h"
+#include "game/rooms/doctor/MedicalInstrument.h"
 #include "game/rooms/playarea/PlayAreaCharacter.h"
 #include "game/rooms/playarea/PlayAreaManager.h"
 #include "game/rooms/playarea/PlayingInstrument.h"
@@ -212,5 +215,26 @@ BENCHMARK(BM_BedroomNightFrame)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
+// The doctor's busiest moment: the stethoscope listens (the heart monitor, the floating hearts,
+// the heartbeat) while the thermometer's sparkles burst and the unicorn sways; the treatment
+// starts again every few seconds, so every frame measured is inside it.
+void BM_DoctorRoomFrame(benchmark::State& state) {
+    Room room(GC::Medical_SN, nothingOwned);
+    if (!room.opened) return state.SkipWithError("the room did not open");
+    eng::Scene& scene = *room.engine->scenes().activeScene();
+    auto& stethoscope = *scene.find("Stethoscope")->getComponent<game::MedicalInstrument>();
+    auto& thermometer = *scene.find("Thermometer")->getComponent<game::MedicalInstrument>();
+    auto& heart = *scene.find("Heart Mark")->getComponent<game::HeartBeat>();
+    constexpr int kCycle = 240;
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % kCycle == 0) {
+            thermometer.ps->play();
+            heart.TreatWithInstrument(stethoscope);
+        }
+        room.engine->tick(kFrame);
+    }
+}
+BENCHMARK(BM_DoctorRoomFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/frontend/splash/SplashScene.h"
 #include "game/minigames/alphabet/AlphabetScene.h"
 #include "game/rooms/bedroom/BedroomScene.h"
+#include "game/rooms/doctor/MedicalScene.h"
 #include "game/rooms/kitchen/KitchenScene.h"
 #include "game/rooms/playarea/PlayAreaScene.h"
 #include "game/rooms/toilet/ToiletScene.h"
@@ -36,6 +37,7 @@ constexpr SceneEntry kScenes[] = {
     {GameConstants::PlayArea_SN, buildPlayAreaScene},
     {GameConstants::Toilet_SN, buildToiletScene},
     {GameConstants::Sleeping_SN, buildBedroomScene},
+    {GameConstants::Medical_SN, buildMedicalScene},
     {playroom::kSceneName, playroom::buildPlayroom},
     {sampler::kSceneName, sampler::buildEngineSampler},
 };

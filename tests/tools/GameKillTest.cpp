@@ -40,8 +40,9 @@ constexpr int kMostPollsBeforeKill = 20000;
 constexpr int kMostPlayBeforeKillMs = 3000;
 constexpr int kRoomRunEvery = 4;
 constexpr game::Literal kRooms[] = {
-    game::GameConstants::Bath_SN, game::GameConstants::Kitchen_SN, game::GameConstants::Sleeping_SN,
-    game::GameConstants::PlayArea_SN, game::GameConstants::Toilet_SN};
+    game::GameConstants::Bath_SN,     game::GameConstants::Kitchen_SN,
+    game::GameConstants::Sleeping_SN, game::GameConstants::PlayArea_SN,
+    game::GameConstants::Toilet_SN,   game::GameConstants::Medical_SN};
 
 // What a key holds: nothing, or a kind and the value as text.
 struct Stored {

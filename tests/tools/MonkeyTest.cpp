@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/prefs/SqliteStore.h"
 #include "engine/render/Text.h"
 #include "game/GameScenes.h"
 #include "game/core/GameConstants.h"
@@ -103,23 +102,31 @@ TEST_F(MonkeyTest, AChildBackInThePlayroomBreaksNothingThere) {
 }
 
 TEST_F(MonkeyTest, AChildWhoHasPlayedBeforeReachesTheRoomsTheFirstLessonsLock) {
+    // Past the first play's lessons every room button of the HUD answers: by play alone the
+    // child gets into each room, and nothing breaks on the way.
     namespace GC = game::GameConstants;
-    {
-        std::string problem;
-        auto store = eng::SqliteStore::open((dir / "returning").string(), problem);
-        ASSERT_TRUE(store) << problem;
-        for (game::Literal key : {GC::privacyPolicy, GC::isCharacterSelectedForFirstTime,
-                                  GC::isAllTutorialRun, GC::isFirstTimeLivingRoomTutorialRun})
-            store->setInt(std::string(key), 1);
-    }
     eng::Application app(options("returning"));
     ASSERT_TRUE(app.open("VelvetmaneTest"));
+    markLessonsDone(eng::PreferenceStore::current());
     game::registerScenes(app.engine().scenes());
-    ASSERT_TRUE(app.begin(game::firstSceneName()));
+    ASSERT_TRUE(app.begin(std::string(GC::Living_Room_SN)));
+    const std::vector<std::string> rooms = {
+        std::string(GC::Kitchen_SN), std::string(GC::Sleeping_SN), std::string(GC::Toilet_SN),
+        std::string(GC::PlayArea_SN), std::string(GC::Medical_SN)};
     Monkey monkey(app, 11);
-    MonkeyReport report = monkey.run(3000);
+    MonkeyReport report;
+    auto reachedAll = [&] {
+        for (const std::string& room : rooms)
+            if (!report.scenesVisited.count(room)) return false;
+        return true;
+    };
+    for (int round = 0; round < 40 && report.ok() && !reachedAll(); ++round)
+        report = monkey.run(250);
     EXPECT_TRUE(report.ok()) << report.fault;
-    EXPECT_TRUE(report.scenesVisited.count(std::string(GC::Sleeping_SN)));
+    std::string seen;
+    for (const std::string& name : report.scenesVisited) seen += name + "; ";
+    for (const std::string& room : rooms)
+        EXPECT_TRUE(report.scenesVisited.count(room)) << room << " never reached; seen: " << seen;
 }
 
 TEST_F(MonkeyTest, ItsScriptReplaysTheSameSession) {

@@ -93,8 +93,8 @@ class HudSafeAreaTest : public eng::test::SceneFixture {
 TEST_F(HudSafeAreaTest, NoRoomPutsATouchableThingUnderTheHud) {
     // Past the first visits' lessons, so every plate and button is there.
     store.setInt(std::string(GC::isFirstTimeFeederTutorialRun), 1);
-    for (Literal scene :
-         {GC::Bath_SN, GC::Kitchen_SN, GC::PlayArea_SN, GC::Toilet_SN, GC::Sleeping_SN}) {
+    for (Literal scene : {GC::Bath_SN, GC::Kitchen_SN, GC::PlayArea_SN, GC::Toilet_SN,
+                          GC::Sleeping_SN, GC::Medical_SN}) {
         SCOPED_TRACE(scene.c_str());
         openScene(std::string(scene), 3);
         EXPECT_EQ(covered(), std::vector<std::string>{});
@@ -125,8 +125,8 @@ TEST_F(HudSafeAreaTest, TheBedroomsSheepAndClockKeepClearOfTheHud) {
 }
 
 TEST_F(HudSafeAreaTest, TheThinkingBubbleCoversNothingTheChildShouldTouch) {
-    for (Literal scene :
-         {GC::Living_Room_SN, GC::Bath_SN, GC::Kitchen_SN, GC::Toilet_SN, GC::Sleeping_SN}) {
+    for (Literal scene : {GC::Living_Room_SN, GC::Bath_SN, GC::Kitchen_SN, GC::Toilet_SN,
+                          GC::Sleeping_SN, GC::Medical_SN}) {
         SCOPED_TRACE(scene.c_str());
         openScene(std::string(scene), 3);
         eng::GameObject* unicorn = engine->scenes().activeScene()->find("Character");
@@ -151,7 +151,10 @@ TEST_F(HudSafeAreaTest, TheOpenShopKeepsItsControlsClearOfTheHud) {
         Literal scene;
         const char* shop;
     };
-    for (const Shop& s : {Shop{GC::Bath_SN, "Tub Shop"}, Shop{GC::Kitchen_SN, "Kitchen Shop"}}) {
+    for (const Shop& s :
+         {Shop{GC::Bath_SN, "Tub Shop"}, Shop{GC::Kitchen_SN, "Kitchen Shop"},
+          Shop{GC::Medical_SN, "Stick Board"}, Shop{GC::Medical_SN, "Dropper Board"},
+          Shop{GC::Medical_SN, "Plaster Board"}}) {
         SCOPED_TRACE(s.shop);
         openScene(std::string(s.scene), 3);
         engine->scenes().activeScene()->find(s.shop)->setActive(true);
