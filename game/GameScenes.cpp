@@ -8,8 +8,10 @@
 #include "game/frontend/menu/MainMenuScene.h"
 #include "game/frontend/selection/CharacterSelectionScene.h"
 #include "game/frontend/splash/SplashScene.h"
+#include "game/rooms/handwash/HandWashScene.h"
 #include "game/rooms/kitchen/KitchenScene.h"
 #include "game/rooms/tub/TubScene.h"
+#include "game/rooms/washroom/WashroomScene.h"
 #include "tools/playroom/PlayroomScene.h"
 #include "tools/sampler/EngineSampler.h"
 
@@ -28,6 +30,8 @@ constexpr SceneEntry kScenes[] = {
     {GameConstants::Living_Room_SN, buildLivingRoomScene},
     {GameConstants::Bath_SN, buildTubScene},
     {GameConstants::Kitchen_SN, buildKitchenScene},
+    {GameConstants::Washroom_SN, buildWashroomScene},
+    {GameConstants::HandWash_SN, buildHandWashScene},
     {playroom::kSceneName, playroom::buildPlayroom},
     {sampler::kSceneName, sampler::buildEngineSampler},
 };
