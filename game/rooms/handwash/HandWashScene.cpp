@@ -47,15 +47,20 @@ std::shared_ptr<const eng::AnimationClip> washingClip(const eng::Layout& layout)
     return clip.build();
 }
 
-// Bubble spots on both hands, unseen until the soap reaches them.
+// Bubble spots on both hands, unseen until the soap reaches them. They hang from the hands' root
+// (upright, never mirrored like the right arm) around each hand, so they go with the hands.
 std::vector<eng::Ref<Image>> addBubbleSpots(const RoomShell& shell) {
     std::vector<eng::Ref<Image>> spots;
     const Sprite foam = Sprite::load(kLather);
     const eng::Vec2 box = shell.layout.sizeValue("bubbleCollider");
     const float scale = shell.layout.value("bubbleScale");
-    for (const char* hand : {"Hand L", "Hand R"})
+    eng::Transform& hands = *shell.objects.transform("Hands");
+    const eng::Affine toHands = hands.localToWorld().inverse();
+    for (const char* hand : {"Hand L", "Hand R"}) {
+        const eng::Vec2 centre = toHands.apply(shell.objects.transform(hand)->position().xy());
         for (eng::Vec3 at : shell.layout.points("bubbles")) {
-            Image* spot = ui::picture("Bubble", *shell.objects.transform(hand), at, foam);
+            Image* spot =
+                ui::picture("Bubble", hands, {centre.x + at.x, centre.y + at.y, 0.0f}, foam);
             spot->setAlpha(0.0f);
             spot->setEnabled(false);
             spot->transform().setLocalScale({scale, scale, 1.0f});
@@ -64,6 +69,7 @@ std::vector<eng::Ref<Image>> addBubbleSpots(const RoomShell& shell) {
             ui::trigger(spot->gameObject(), box);
             spots.emplace_back(spot);
         }
+    }
     return spots;
 }
 

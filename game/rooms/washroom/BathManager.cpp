@@ -56,6 +56,12 @@ BathManager::Room BathManager::chooseButton() {
 }
 
 void BathManager::lightButton(Room target) {
+    // The HUD's toilet button asks for the row's far end; the tub, at its near end, keeps it
+    // in sight instead.
+    if (prefs().getInt(std::string(GC::bathButtonClicked), 0) == 1) {
+        if (target != TubButton) scrollToFarEnd();
+        prefs().setInt(std::string(GC::bathButtonClicked), 0);
+    }
     eng::Button* button = buttons[target].get();
     if (button) button->setInteractable(true);
     if (objectAnimations[target]) objectAnimations[target]->play();
@@ -71,10 +77,6 @@ void BathManager::lightButton(Room target) {
     if (uiManager && button) uiManager->ActiveHandPointing(button->transform(), false);
     if (scrolr)
         if (auto* scroll = scrolr->getComponent<eng::ScrollRect>()) scroll->setEnabled(false);
-    if (prefs().getInt(std::string(GC::bathButtonClicked), 0) == 1) {
-        scrollToFarEnd();
-        prefs().setInt(std::string(GC::bathButtonClicked), 0);
-    }
 }
 
 void BathManager::scrollToFarEnd() {
