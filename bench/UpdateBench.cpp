@@ -1,6 +1,7 @@
 // The per-frame update of real rooms, built as the game builds them (headless, every engine
 // module, a silent sound backend): the tub room with 0, 400 and 1,600 owned soaps on its shelf,
-// and the living room. Budget: 0.5 ms per frame each.
+// the living room, the washroom with its basin running and the hand wash under the tap. Budget: 0.5
+// ms per frame each.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,8 +12,12 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/MemoryStore.h"
 #include "game/core/GameConstants.h"
-#include "game/scenes/LivingRoomScene.h"
-#include "game/scenes/TubScene.h"
+#include "game/frontend/living/LivingRoomScene.h"
+#include "game/rooms/handwash/HandWashBason.h"
+#include "game/rooms/handwash/HandWashScene.h"
+#include "game/rooms/tub/TubScene.h"
+#include "game/rooms/washroom/Bason.h"
+#include "game/rooms/washroom/WashroomScene.h"
 
 namespace {
 
@@ -70,5 +75,27 @@ void BM_LivingRoomFrame(benchmark::State& state) {
     for (auto _ : state) room.engine->tick(kFrame);
 }
 BENCHMARK(BM_LivingRoomFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_WashroomFrame(benchmark::State& state) {
+    Room room(std::string(GC::Washroom_SN), game::buildWashroomScene, 0);
+    // The lit button pulses and sparkles while the basin fills.
+    if (eng::GameObject* basin = room.engine->scenes().activeScene()->find("Basin"))
+        if (auto* tap = basin->getComponent<game::Bason>()) {
+            eng::PointerEventData e;
+            tap->onPointerClick(e);
+        }
+    for (auto _ : state) room.engine->tick(kFrame);
+}
+BENCHMARK(BM_WashroomFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_HandWashFrame(benchmark::State& state) {
+    Room room(std::string(GC::HandWash_SN), game::buildHandWashScene, 0);
+    // The water runs, the hands are washed, sixty bubbles fade.
+    if (eng::GameObject* basin = room.engine->scenes().activeScene()->find("Basin"))
+        if (auto* tap = basin->getComponent<game::HandWashBason>()) tap->doOnBaison();
+    for (int i = 0; i < 30; ++i) room.engine->tick(kFrame);
+    for (auto _ : state) room.engine->tick(kFrame);
+}
+BENCHMARK(BM_HandWashFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
