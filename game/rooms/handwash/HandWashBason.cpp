@@ -66,6 +66,7 @@ void HandWashBason::doOffBaison() {
     if (!hand) return;
     eng::Tween::moveX(hand->transform(), 0.0f, kHandsMoveSeconds)
         .onComplete([self = eng::Ref<HandWashBason>(this)] {
+            if (self && self->cleanSound) self->cleanSound->play();
             UiManager* hud = self ? hudOf(self->manager) : nullptr;
             if (!hud) return;
             const int stars =

@@ -34,6 +34,8 @@ class HandWashBason : public Click_Animate {
     eng::Ref<HandWashBubles> handWash;
     /// The room's manager, which clears the soap from the hands.
     eng::Ref<HandWashManager> manager;
+    /// Played when the hands come back clean.
+    eng::Ref<eng::AudioSource> cleanSound;
     /// How long the basin takes to fill while the water runs.
     float fillSeconds = 1.5f;
 

@@ -40,16 +40,16 @@ void HandWashManager::startGame() {
     paint(armImages, listEntry(armSprites, selectedCharacterNumber, "arm sprites"));
     if (uiManager) uiManager->updateUI();
     invoke([this] { PlaceSoapOnBasion(); }, kSoapDelay, "PlaceSoapOnBasion");
-    if (musicAudioSource) {
-        musicAudioSource->setVolume(prefs().getFloat(GC::musicValue, 0.2f));
-        musicAudioSource->play();
-    }
+    // The stored music level is applied to every music source already; setting it here as well
+    // would play this room's music at its square.
+    if (musicAudioSource) musicAudioSource->play();
     if (uiManager && uiManager->bannerBlack) uiManager->bannerBlack->setActive(false);
 }
 
 void HandWashManager::PlaceSoapOnBasion() {
     if (!soap || soapInOutPos.empty() || !soapInOutPos[0]) return;
     eng::Transform& bar = soap->transform();
+    if (soapArriveSound) soapArriveSound->play();
     eng::Tween::sequence(soap.get())
         .append(eng::Tween::move(bar, soapInOutPos[0]->transform().position(), kSoapArriveSeconds))
         .append(eng::Tween::scale(bar, kSoapPop, kSoapPopSeconds))

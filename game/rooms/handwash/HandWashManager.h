@@ -44,6 +44,8 @@ class HandWashManager : public GameManager, public SoapRules {
     float soapBarStatus = 0.0f;
     /// The finger at the basin, on later visits once the hands are soaped.
     eng::Ref<eng::GameObject> fing;
+    /// The soap's slide onto its dish.
+    eng::Ref<eng::AudioSource> soapArriveSound;
 
     /// Instead of the base scene start: the hands' colours, the HUD, the soap after kSoapDelay,
     /// the music, no backdrop.

@@ -88,6 +88,8 @@ void buildSoap(HandWashManager& manager, const RoomShell& shell) {
     soap->soapRubbing = ui::sfxSource(*ui::child("Rub Sound", body.transform()),
                                       "handwash/handwash_soap_rub.sfx", true);
     manager.soap = &body;
+    manager.soapArriveSound =
+        ui::sfxSource(*shell.objects.object("Soap Place"), "handwash/handwash_soap_arrive.sfx");
     manager.soapInOutPos = {shell.objects.object("Soap Place")};
 }
 
@@ -105,6 +107,8 @@ HandWashBason& buildBasin(HandWashManager& manager, const RoomShell& shell) {
     basin->hand = shell.objects.object("Hands");
     basin->handsPos = shell.objects.object("Hands At Tap");
     basin->fin = shell.objects.object("Finger");
+    basin->cleanSound = ui::sfxSource(*ui::child("Clean Sound", basinObject.transform()),
+                                      "handwash/handwash_clean.sfx");
     // Splashes and bubbles rise from the hands while the water runs.
     GameObject& stream = *shell.objects.object("Running Water");
     eng::ParticleSystem* splash =

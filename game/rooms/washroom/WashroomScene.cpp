@@ -83,6 +83,8 @@ void buildSparkles(BathManager& manager, const RoomShell& shell) {
     ps->startSpeed = {0.2f, 0.6f};
     ps->startSize = {0.3f, 0.6f};
     ps->setMaxParticles(30);
+    // A twinkle as the sparkles first show around the lit button.
+    ui::sfxSource(at, "washroom/washroom_sparkle.sfx")->playOnAwake = true;
     at.setActive(false);
     manager.p1 = ps;
 }
