@@ -155,6 +155,8 @@ TEST_F(HandWashTest, TheBarCountsSoapedSpotsAndLaterVisitsShowTheFingerPastFifty
 
 TEST_F(HandWashTest, UnderTheTapTheMeterRisesInTenthsTheBubblesFadeAndTheWashPays) {
     markLessonsDone();
+    // Past the first play: no "done" button comes over the basin after the stars.
+    store.setInt(std::string(GC::isAllTutorialRun), 1);
     openWithSoap();
     rubHands();
     ASSERT_NEAR(meter(), 0.2f, 1e-5f);
@@ -187,6 +189,13 @@ TEST_F(HandWashTest, UnderTheTapTheMeterRisesInTenthsTheBubblesFadeAndTheWashPay
               stars + EconomyHandler::instance->numberOfStarsToAdded);
     seconds(HandWashBason::kDrainSeconds);
     EXPECT_FLOAT_EQ(basin().basonFillLayer->fillAmount, 0.0f);
+
+    tapBasin();  // the basin can run again; the stars came once
+    EXPECT_TRUE(basin().isOn);
+    seconds(8.0f);
+    EXPECT_FALSE(basin().isOn);
+    EXPECT_EQ(EconomyHandler::instance->GET_SET_STARS_VALUE(),
+              stars + EconomyHandler::instance->numberOfStarsToAdded);
 }
 
 TEST_F(HandWashTest, AFirstWashMarksEveryLessonTheWashroomReads) {
