@@ -150,6 +150,11 @@ void buildHints(HandWashManager& manager, const RoomShell& shell) {
     manager.fing = &finger;
 }
 
+void buildWayBack(HandWashManager& manager, const RoomShell& shell) {
+    ui::onTap(shell.objects.image("Washroom Button"), static_cast<GameManager*>(&manager),
+              &GameManager::MoveBackToScene);
+}
+
 }  // namespace
 
 void buildHandWashScene(eng::Scene&) {
@@ -161,6 +166,7 @@ void buildHandWashScene(eng::Scene&) {
     HandWashBason& basin = buildBasin(manager, shell);
     buildHands(manager, basin, shell);
     buildHints(manager, shell);
+    buildWayBack(manager, shell);
 }
 
 }  // namespace game
