@@ -3,12 +3,16 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Text.h"
 #include "game/GameScenes.h"
+#include "game/core/GameConstants.h"
 #include "tools/monkey/Monkey.h"
 #include "tools/sampler/EngineSampler.h"
 
@@ -56,6 +60,35 @@ TEST_F(MonkeyTest, ThousandsOfChildLikeEventsBreakNothing) {
     EXPECT_TRUE(report.ok()) << report.fault;
     EXPECT_EQ(report.events, 3000u);
     EXPECT_FALSE(report.scenesVisited.empty());
+}
+
+TEST_F(MonkeyTest, ChildrenPastTheFirstPlayGoFromTheWashroomIntoItsRooms) {
+    namespace GC = game::GameConstants;
+    // Several children, each on its own folder, since one may wander off by the HUD at once.
+    std::set<std::string> visited;
+    for (uint64_t seed = 11; seed < 15; ++seed) {
+        eng::Application app(options("returning" + std::to_string(seed)));
+        ASSERT_TRUE(app.open("VelvetmaneTest"));
+        // Every lesson done, so every room button takes the child somewhere.
+        eng::PreferenceStore& prefs = eng::PreferenceStore::current();
+        prefs.setInt(std::string(GC::privacyPolicy), 1);
+        prefs.setInt(std::string(GC::isAllTutorialRun), 1);
+        for (auto flag : {GC::isFirstTimeLivingRoomTutorialRun, GC::isFirstTimeBathTutorialRun,
+                          GC::isFirstTimeKitchenTutorialRun, GC::isFirstTimeSleepTutorialRun,
+                          GC::isFirstTimeToiletTutorialRun, GC::isFirstTimeHandWashTutorialRun,
+                          GC::isFirstTimePlayAreaTutorialRun, GC::isFirstTimeMedicalTutorialRun})
+            prefs.setInt(std::string(flag), 1);
+        game::registerScenes(app.engine().scenes());
+        ASSERT_TRUE(app.begin(std::string(GC::Washroom_SN)));
+        Monkey monkey(app, seed);
+        MonkeyReport report = monkey.run(2000);
+        EXPECT_TRUE(report.ok()) << "seed " << seed << ": " << report.fault;
+        visited.insert(report.scenesVisited.begin(), report.scenesVisited.end());
+    }
+    std::string all;
+    for (const std::string& scene : visited) all += scene + "; ";
+    for (game::Literal room : {GC::HandWash_SN, GC::Bath_SN})
+        EXPECT_TRUE(visited.count(std::string(room))) << room.c_str() << " not in " << all;
 }
 
 TEST_F(MonkeyTest, ItsScriptReplaysTheSameSession) {

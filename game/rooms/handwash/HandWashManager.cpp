@@ -49,7 +49,7 @@ void HandWashManager::startGame() {
 void HandWashManager::PlaceSoapOnBasion() {
     if (!soap || soapInOutPos.empty() || !soapInOutPos[0]) return;
     eng::Transform& bar = soap->transform();
-    if (soapArriveSound) soapArriveSound->play();
+    if (soapArriveSound && soapArriveSound->isActiveAndEnabled()) soapArriveSound->play();
     eng::Tween::sequence(soap.get())
         .append(eng::Tween::move(bar, soapInOutPos[0]->transform().position(), kSoapArriveSeconds))
         .append(eng::Tween::scale(bar, kSoapPop, kSoapPopSeconds))

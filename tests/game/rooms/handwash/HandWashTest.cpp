@@ -208,5 +208,13 @@ TEST_F(HandWashTest, AFirstWashMarksEveryLessonTheWashroomReads) {
     EXPECT_EQ(store.getInt(std::string(GC::isFirstTimeHandWashTutorialRun), 0), 1);
 }
 
+TEST_F(HandWashTest, TheDoorButtonGoesBackToTheWashroom) {
+    openHandWash();
+    eng::test::tap(*engine, *engine->scenes().activeScene()->find("Washroom Button"));
+    EXPECT_TRUE(hud().isSceneLoadingStart);
+    seconds(3.0f);
+    EXPECT_EQ(engine->scenes().activeScene()->name(), std::string(GC::Washroom_SN));
+}
+
 }  // namespace handwash_test
 }  // namespace game::test
