@@ -66,7 +66,10 @@ void HandWashBason::doOffBaison() {
     if (!hand) return;
     eng::Tween::moveX(hand->transform(), 0.0f, kHandsMoveSeconds)
         .onComplete([self = eng::Ref<HandWashBason>(this)] {
-            if (self && self->cleanSound) self->cleanSound->play();
+            if (self && self->cleanSound) {
+                self->cleanSound->play();
+                self->cleanSound->playOneShot(self->cleanVoice);
+            }
             UiManager* hud = self ? hudOf(self->manager) : nullptr;
             if (!hud) return;
             const int stars =

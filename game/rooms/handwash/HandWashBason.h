@@ -3,6 +3,7 @@
 // rise, the hands go under the tap and are washed clean. When the washing is over the basin
 // turns off, the hands come back, and the room pays its stars and fills the meter.
 #include "engine/anim/Animation.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Image.h"
 #include "engine/routine/Routine.h"
 #include "game/framework/clicks/Click_Animate.h"
@@ -34,8 +35,9 @@ class HandWashBason : public Click_Animate {
     eng::Ref<HandWashBubles> handWash;
     /// The room's manager, which clears the soap from the hands.
     eng::Ref<HandWashManager> manager;
-    /// Played when the hands come back clean.
+    /// Played when the hands come back clean, with the unicorn's happy words.
     eng::Ref<eng::AudioSource> cleanSound;
+    eng::AudioClip cleanVoice;
     /// How long the basin takes to fill while the water runs.
     float fillSeconds = 1.5f;
 

@@ -109,6 +109,7 @@ HandWashBason& buildBasin(HandWashManager& manager, const RoomShell& shell) {
     basin->fin = shell.objects.object("Finger");
     basin->cleanSound = ui::sfxSource(*ui::child("Clean Sound", basinObject.transform()),
                                       "handwash/handwash_clean.sfx");
+    basin->cleanVoice = eng::AudioClip::load("audio/voices/all_clean.wav");
     // Splashes and bubbles rise from the hands while the water runs.
     GameObject& stream = *shell.objects.object("Running Water");
     eng::ParticleSystem* splash =
