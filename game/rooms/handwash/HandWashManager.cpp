@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/physics/Collision2D.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/tween/Tween.h"
 #include "game/core/EconomyHandler.h"
@@ -76,7 +77,9 @@ void HandWashManager::soapPickedUp(Soap&) {
     }
 }
 
-void HandWashManager::soapTouched(Soap& soap, eng::Collision2D&) {
+void HandWashManager::soapTouched(Soap& soap, eng::Collision2D& collision) {
+    // Only the hands count: the room's play area, which the held soap is always in, does not.
+    if (!collision.gameObject || !collision.gameObject->getComponent<SoapBubles>()) return;
     setSoapTaskBar();
     if (!soap.isValuesIncreased) {
         soap.isValuesIncreased = true;

@@ -128,6 +128,13 @@ TEST_F(HandWashTest, TheFirstSoapTouchSetsTheMeterToTwoTenthsWhateverItRead) {
         markLessonsDone();
         store.setFloat(std::string(GC::handWashValuePreference), before);
         openWithSoap();
+        // Held away from the hands, the soap leaves the meter where it drained to.
+        eng::test::press(*engine, eng::test::screenPointOf(soap().gameObject()));
+        eng::test::moveTo(*engine, eng::test::canvasToScreen({-600.0f, 200.0f}));
+        frames(5);
+        eng::test::release(*engine, eng::test::canvasToScreen({-600.0f, 200.0f}));
+        EXPECT_NEAR(meter(), before, 0.05f);
+        seconds(1.0f);
         rubHands();
         EXPECT_NEAR(meter(), HandWashManager::kSoapRaise, 1e-5f);
         rubHands();  // a second hold raises nothing more
