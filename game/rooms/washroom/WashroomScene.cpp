@@ -14,6 +14,7 @@
 #include "game/rooms/washroom/BathHAnds.h"
 #include "game/rooms/washroom/BathManager.h"
 #include "game/rooms/washroom/Click_Open_Washroom_Door.h"
+#include "game/rooms/washroom/LockedRoomButton.h"
 
 namespace game {
 namespace {
@@ -52,6 +53,8 @@ void buildRoomRow(BathManager& manager, const RoomShell& shell) {
     const motion::Clip lit =
         motion::pulse("lit", layout.value("litButtonSwell"), layout.value("litButtonPulseSeconds"),
                       layout.value("litButtonPulseEverySeconds"));
+    const motion::Clip shake = motion::wobble("locked", layout.value("lockedShakeDegrees"),
+                                              layout.value("lockedShakeSeconds"));
     for (size_t i = 0; i < std::size(kRoomButtons); ++i) {
         Image* art = shell.objects.image(kRoomButtons[i].name);
         eng::Button* button = ui::button(
@@ -61,7 +64,12 @@ void buildRoomRow(BathManager& manager, const RoomShell& shell) {
         button->setInteractable(false);  // the manager lets the child in
         auto* highlight = art->gameObject().addComponent<eng::Animation>();
         highlight->setDefaultClip(lit);
+        highlight->addClip(shake, LockedRoomButton::kShakeClip);
         highlight->playAutomatically = false;
+        auto* locked = art->gameObject().addComponent<LockedRoomButton>();
+        locked->button = button;
+        locked->shake = highlight;
+        locked->sound = ui::sfxSource(art->gameObject(), "washroom/washroom_locked.sfx");
         manager.buttons[i] = button;
         manager.objectAnimations[i] = highlight;
     }

@@ -12,6 +12,7 @@
 #include "game/rooms/washroom/Bason.h"
 #include "game/rooms/washroom/BathManager.h"
 #include "game/rooms/washroom/Click_Open_Washroom_Door.h"
+#include "game/rooms/washroom/LockedRoomButton.h"
 #include "support/Pointer.h"
 #include "support/SceneFixture.h"
 
@@ -147,13 +148,21 @@ TEST_F(WashroomTest, TheThinkingBubbleComesTenSecondsAfterTheChoiceOnceEveryLess
     EXPECT_FALSE(manager().isInvoking("showBuble"));
 }
 
-TEST_F(WashroomTest, OnlyTheLitButtonLeadsToItsRoom) {
-    markLessons(Lessons::TubAndToilet);
-    openWashroom();
-    eng::test::tap(*engine, manager().buttons[BathManager::TubButton]->gameObject());
+TEST_F(WashroomTest, OnlyTheLitButtonLeadsToItsRoomAndALockedOneShakes) {
+    openWashroom();  // a new player: the tub is lit, the hand wash beside it is not open yet
+    eng::GameObject& handWash = manager().buttons[BathManager::HandWashButton]->gameObject();
+    eng::test::tap(*engine, handWash);
     EXPECT_FALSE(hud().isSceneLoadingStart);
-    eng::test::tap(*engine, manager().buttons[BathManager::HandWashButton]->gameObject());
+    auto* locked = handWash.getComponent<LockedRoomButton>();
+    EXPECT_TRUE(locked->shake->isPlaying(LockedRoomButton::kShakeClip));
+    EXPECT_TRUE(locked->sound->isPlaying());
+
+    eng::test::tap(*engine, manager().buttons[BathManager::TubButton]->gameObject());
     EXPECT_TRUE(hud().isSceneLoadingStart);
+    EXPECT_FALSE(manager()
+                     .buttons[BathManager::TubButton]
+                     ->getComponent<LockedRoomButton>()
+                     ->sound->isPlaying());
 }
 
 TEST_F(WashroomTest, TheBasinTappedTwiceWhileFillingDrainsFromWhereItStood) {
