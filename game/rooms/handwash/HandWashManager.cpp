@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/physics/Collision2D.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/tween/Tween.h"
 #include "game/core/EconomyHandler.h"
@@ -34,6 +35,7 @@ void paint(const std::vector<GameManager::ImageRef>& images, const eng::Sprite* 
 }  // namespace
 
 void HandWashManager::startGame() {
+    eng::Input::setMultiTouchEnabled(false);  // one finger holds the soap, as in every room
     selectedCharacterNumber =
         prefs().getInt(GC::selectedCharacterNumberIS, GC::defaultCharacterNumber);
     paint(handImages, listEntry(handSprites, selectedCharacterNumber, "hand sprites"));
