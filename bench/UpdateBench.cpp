@@ -24,9 +24,11 @@
 #include "game/rooms/doctor/HeartBeat.h"
 #include "game/rooms/doctor/InstumentManager.h"
 #include "game/rooms/doctor/MedicalInstrument.h"
+#include "game/rooms/handwash/HandWashBason.h"
 #include "game/rooms/playarea/PlayAreaCharacter.h"
 #include "game/rooms/playarea/PlayAreaManager.h"
 #include "game/rooms/playarea/PlayingInstrument.h"
+#include "game/rooms/washroom/Bason.h"
 
 namespace {
 
@@ -236,5 +238,29 @@ void BM_DoctorRoomFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DoctorRoomFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_WashroomFrame(benchmark::State& state) {
+    Room room(GC::Washroom_SN, nothingOwned);
+    if (!room.opened) return state.SkipWithError("the room did not open");
+    // The lit button pulses and sparkles while the basin fills.
+    if (eng::GameObject* basin = room.engine->scenes().activeScene()->find("Basin"))
+        if (auto* tap = basin->getComponent<game::Bason>()) {
+            eng::PointerEventData e;
+            tap->onPointerClick(e);
+        }
+    for (auto _ : state) room.engine->tick(kFrame);
+}
+BENCHMARK(BM_WashroomFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_HandWashFrame(benchmark::State& state) {
+    Room room(GC::HandWash_SN, nothingOwned);
+    if (!room.opened) return state.SkipWithError("the room did not open");
+    // The water runs, the hands are washed, sixty bubbles fade.
+    if (eng::GameObject* basin = room.engine->scenes().activeScene()->find("Basin"))
+        if (auto* tap = basin->getComponent<game::HandWashBason>()) tap->doOnBaison();
+    for (int i = 0; i < 30; ++i) room.engine->tick(kFrame);
+    for (auto _ : state) room.engine->tick(kFrame);
+}
+BENCHMARK(BM_HandWashFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -47,6 +47,7 @@ else()
   vm_speak(yummy "yummy!" ${unicorn_voice} -s 140)
   vm_speak(mmm "[[m'm::]]" ${unicorn_voice} -s 110)
   vm_speak(good_morning "good morning!" ${unicorn_voice} -s 135)
+  vm_speak(all_clean "all clean!" ${unicorn_voice} -s 140)
   vm_speak(giggle "hee hee hee!" -v en-us+f5 -p 99 -s 230)
 
   add_custom_target(voices DEPENDS ${VM_VOICE_FILES})

@@ -11,10 +11,12 @@
 #include "game/minigames/alphabet/AlphabetScene.h"
 #include "game/rooms/bedroom/BedroomScene.h"
 #include "game/rooms/doctor/MedicalScene.h"
+#include "game/rooms/handwash/HandWashScene.h"
 #include "game/rooms/kitchen/KitchenScene.h"
 #include "game/rooms/playarea/PlayAreaScene.h"
 #include "game/rooms/toilet/ToiletScene.h"
 #include "game/rooms/tub/TubScene.h"
+#include "game/rooms/washroom/WashroomScene.h"
 #include "tools/playroom/PlayroomScene.h"
 #include "tools/sampler/EngineSampler.h"
 
@@ -38,6 +40,8 @@ constexpr SceneEntry kScenes[] = {
     {GameConstants::Toilet_SN, buildToiletScene},
     {GameConstants::Sleeping_SN, buildBedroomScene},
     {GameConstants::Medical_SN, buildMedicalScene},
+    {GameConstants::Washroom_SN, buildWashroomScene},
+    {GameConstants::HandWash_SN, buildHandWashScene},
     {playroom::kSceneName, playroom::buildPlayroom},
     {sampler::kSceneName, sampler::buildEngineSampler},
 };

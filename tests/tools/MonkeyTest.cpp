@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"

@@ -7,9 +7,11 @@
 #include "engine/tween/Tween.h"
 #include "game/core/EconomyHandler.h"
 #include "game/core/VelvetmaneGameEvents.h"
+#include "game/framework/TouchManager.h"
 #include "game/framework/UiManager.h"
 #include "game/rooms/tub/BathRoomshower.h"
 #include "game/rooms/tub/SoapBubles.h"
+#include "game/rooms/tub/SoapRules.h"
 #include "game/rooms/tub/TubCharacter.h"
 #include "game/rooms/tub/TubManager.h"
 
@@ -21,7 +23,17 @@ eng::GameObject& Soap::shelfUnit() {
     return transform().parent() ? transform().parent()->gameObject() : gameObject();
 }
 
+SoapRules* Soap::roomRules() const {
+    if (!isHandWashScene || !touchManager || !touchManager->gameManager) return nullptr;
+    return dynamic_cast<SoapRules*>(touchManager->gameManager.get());
+}
+
 void Soap::onPointerDown(eng::PointerEventData& e) {
+    if (SoapRules* rules = roomRules()) {
+        rules->soapPickedUp(*this);
+        pickUp(e);
+        return;
+    }
     if (TubManager* manager = tubManager()) {
         manager->activeTaskBar();
         manager->setSoapTaskBar();
@@ -33,11 +45,19 @@ void Soap::onPointerDown(eng::PointerEventData& e) {
         }
         manager->makeAllCollidersActive();
     }
+    pickUp(e);
+}
+
+void Soap::pickUp(eng::PointerEventData& e) {
     playItemDropSound();
     M_Touch_Drag::onPointerDown(e);
 }
 
 void Soap::onCollisionEnter2D(eng::Collision2D& collision) {
+    if (SoapRules* rules = roomRules()) {
+        rules->soapTouched(*this, collision);
+        return;
+    }
     TubManager* manager = tubManager();
     if (!manager || !collision.gameObject || !collision.gameObject->getComponent<SoapBubles>())
         return;
@@ -70,8 +90,15 @@ void Soap::onCollisionEnter2D(eng::Collision2D& collision) {
 }
 
 void Soap::onPointerUp(eng::PointerEventData&) {
+    if (SoapRules* rules = roomRules())
+        rules->soapReleased(*this);
+    else if (TubManager* manager = tubManager())
+        manager->disableTaskBar();
+    letGo();
+}
+
+void Soap::letGo() {
     if (soapRubbing) soapRubbing->stop();
-    if (TubManager* manager = tubManager()) manager->disableTaskBar();
     isSoapApplied = false;
     if (isDragable) {
         isMoving = false;

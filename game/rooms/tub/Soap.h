@@ -1,7 +1,8 @@
 #pragma once
 // A bar of soap in its dish. Rubbed over the unicorn it lathers the spots it touches and raises
 // the bath meter once; after its third full pass it is used up on the next release. The dish is
-// the unit the shelf copies and destroys; the soap is its first child.
+// the unit the shelf copies and destroys; the soap is its first child. In the hand wash the room's
+// manager (a SoapRules) decides what its pick-up, touches and release do.
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Math.h"
 #include "engine/physics/ICollisionHandler2D.h"
@@ -11,6 +12,8 @@
 
 namespace game {
 
+class SoapRules;
+
 class Soap : public TubSceneThings, public eng::ICollisionHandler2D {
   public:
     /// Full passes after which the next release uses the soap up.
@@ -19,7 +22,7 @@ class Soap : public TubSceneThings, public eng::ICollisionHandler2D {
     SoapNumber soapNumber = SoapNumber::ONE;
     /// The look the lather spots take from this soap.
     eng::Sprite bubleSprite;
-    /// The soap is in the hand-wash room.
+    /// The soap is in the hand-wash room: the room's SoapRules take its events.
     bool isHandWashScene = false;
     /// Colour of the burst when the soap is used up.
     eng::Color colorOfSoap{1.0f, 1.0f, 1.0f, 1.0f};
@@ -45,6 +48,13 @@ class Soap : public TubSceneThings, public eng::ICollisionHandler2D {
     /// Uses the soap up after its third pass, unless the shower lesson runs.
     void destroySoap();
     void playSoapRubSound();
+
+  private:
+    /// The rules of the room the soap is marked for, or null in the tub.
+    SoapRules* roomRules() const;
+    /// The soap's own pick-up and release, in every room.
+    void pickUp(eng::PointerEventData& e);
+    void letGo();
 };
 
 }  // namespace game
