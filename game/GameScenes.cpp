@@ -10,6 +10,7 @@
 #include "game/frontend/splash/SplashScene.h"
 #include "game/rooms/kitchen/KitchenScene.h"
 #include "game/rooms/tub/TubScene.h"
+#include "game/rooms/wardrobe/WardrobeScene.h"
 #include "tools/playroom/PlayroomScene.h"
 #include "tools/sampler/EngineSampler.h"
 
@@ -28,6 +29,7 @@ constexpr SceneEntry kScenes[] = {
     {GameConstants::Living_Room_SN, buildLivingRoomScene},
     {GameConstants::Bath_SN, buildTubScene},
     {GameConstants::Kitchen_SN, buildKitchenScene},
+    {GameConstants::Dressup_SN, buildWardrobeScene},
     {playroom::kSceneName, playroom::buildPlayroom},
     {sampler::kSceneName, sampler::buildEngineSampler},
 };
