@@ -9,6 +9,8 @@
 #include "game/frontend/selection/CharacterSelectionScene.h"
 #include "game/frontend/splash/SplashScene.h"
 #include "game/rooms/kitchen/KitchenScene.h"
+#include "game/rooms/photoshoot/PhotoAlbum.h"
+#include "game/rooms/photoshoot/PhotoshootScene.h"
 #include "game/rooms/tub/TubScene.h"
 #include "game/rooms/wardrobe/WardrobeScene.h"
 #include "tools/playroom/PlayroomScene.h"
@@ -30,6 +32,7 @@ constexpr SceneEntry kScenes[] = {
     {GameConstants::Bath_SN, buildTubScene},
     {GameConstants::Kitchen_SN, buildKitchenScene},
     {GameConstants::Dressup_SN, buildWardrobeScene},
+    {GameConstants::Photoshoot_SN, buildPhotoshootScene},
     {playroom::kSceneName, playroom::buildPlayroom},
     {sampler::kSceneName, sampler::buildEngineSampler},
 };
@@ -49,6 +52,7 @@ std::vector<std::string> sceneNames() {
 
 void openServices(const std::string& dataDir) {
     AnalyticsService::get().setDataDir(dataDir);
+    PhotoAlbum::get().setFolder(dataDir.empty() ? std::string() : dataDir + "/album");
 }
 
 std::string firstSceneName() {
