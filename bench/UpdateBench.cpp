@@ -1,6 +1,7 @@
 // The per-frame update of real rooms, built as the game builds them (headless, every engine
 // module, a silent sound backend): the tub room with 0, 400 and 1,600 owned soaps on its shelf,
-// and the living room. Budget: 0.5 ms per frame each.
+// the living room, the wardrobe with a piece put on every half second, and the photo shoot with
+// its decorations coming alive. Budget: 0.5 ms per frame each.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,8 +12,13 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/MemoryStore.h"
 #include "game/core/GameConstants.h"
-#include "game/scenes/LivingRoomScene.h"
-#include "game/scenes/TubScene.h"
+#include "game/frontend/living/LivingRoomScene.h"
+#include "game/rooms/photoshoot/PhotoshootScene.h"
+#include "game/rooms/tub/TubScene.h"
+#include "game/rooms/wardrobe/CharacterSkinAssetManager.h"
+#include "game/rooms/wardrobe/DressUp.h"
+#include "game/rooms/wardrobe/DressUpManager.h"
+#include "game/rooms/wardrobe/WardrobeScene.h"
 
 namespace {
 
@@ -70,5 +76,29 @@ void BM_LivingRoomFrame(benchmark::State& state) {
     for (auto _ : state) room.engine->tick(kFrame);
 }
 BENCHMARK(BM_LivingRoomFrame)->Unit(benchmark::kMicrosecond);
+
+// The wardrobe at its busiest: a piece goes on every half second, with its sparkles, sound,
+// marker and the unicorn's happy jump, the camera button pulsing.
+void BM_WardrobeFrame(benchmark::State& state) {
+    Room room(std::string(GC::Dressup_SN), game::buildWardrobeScene, 0);
+    auto& wardrobe = *room.engine->scenes()
+                          .activeScene()
+                          ->find("Game Manager")
+                          ->getComponent<game::DressUpManager>();
+    auto& hairs = *wardrobe.characterSkinAssetManager.at(3);
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % 30 == 0)
+            hairs.assets[size_t(frame / 30) % hairs.assets.size()]->clickOnAsset();
+        room.engine->tick(kFrame);
+    }
+}
+BENCHMARK(BM_WardrobeFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_PhotoshootFrame(benchmark::State& state) {
+    Room room(std::string(GC::Photoshoot_SN), game::buildPhotoshootScene, 0);
+    for (auto _ : state) room.engine->tick(kFrame);
+}
+BENCHMARK(BM_PhotoshootFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The monkey runner: plays the real game headless on a fresh data folder with random child-like
 // input and checks it survives.
 //   velvetmane-monkey [--seed N] [--events N] [--script FILE] [--data-dir DIR] [--echo-stores]
+//                     [--scene NAME]   (the scene to begin in; default the game's first)
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,7 +13,7 @@
 
 int main(int argc, char** argv) {
     uint64_t seed = 1, events = 5000;
-    std::string scriptPath, keptDataDir;
+    std::string scriptPath, keptDataDir, firstScene = game::firstSceneName();
     bool echoStores = false;
     for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i];
@@ -29,10 +30,12 @@ int main(int argc, char** argv) {
             scriptPath = value;
         else if (flag == "--data-dir")
             keptDataDir = value;
+        else if (flag == "--scene")
+            firstScene = value;
         else {
             std::fprintf(stderr,
                          "usage: velvetmane-monkey [--seed N] [--events N] [--script FILE]"
-                         " [--data-dir DIR] [--echo-stores]\n");
+                         " [--data-dir DIR] [--echo-stores] [--scene NAME]\n");
             return 2;
         }
     }
@@ -57,7 +60,7 @@ int main(int argc, char** argv) {
     if (!app.open(game::kGameName)) return 1;
     game::openServices(app.dataDir());
     game::registerScenes(app.engine().scenes());
-    if (!app.begin(game::firstSceneName())) return 1;
+    if (!app.begin(firstScene)) return 1;
     monkey::Monkey monkey(app, seed);
     monkey::MonkeyReport report = monkey.run(events);
     app.finish();
