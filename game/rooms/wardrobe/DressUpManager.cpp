@@ -55,7 +55,6 @@ void DressUpManager::startFirstTimeTutorial() {
     if (characterSkinAssetManager.empty() || !characterSkinAssetManager[0]) return;
     const auto& pieces = characterSkinAssetManager[0]->assets;
     if (pieces.empty() || !pieces[0]) return;
-    lessonRuns_ = true;
     uiManager->ActiveHandPointing(pieces[0]->transform(), false);
 }
 
@@ -99,7 +98,9 @@ void DressUpManager::playAssetSound() {
     if (dressSelectCounter == 1) {
         if (uiManager && uiManager->hand) uiManager->hand->setActive(false);
         invoke([this] { offkr(); }, kHandBackSeconds, "offkr");
-        if (lessonRuns_ && uiManager) {
+        // The first piece ever put on is the wardrobe's lesson, the last of the first play.
+        if (prefs().getInt(GC::isFirstTimeDressupTutorialRun, 0) == 0 && uiManager) {
+            lessonRuns_ = true;
             uiManager->setTutorial(kWardrobeLesson);
             uiManager->makeAllButtonInterectable();
         }

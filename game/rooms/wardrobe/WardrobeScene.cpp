@@ -183,7 +183,6 @@ eng::Animation* slideIn(GameObject& slide, const Layout& layout) {
         .key(layout.value("slideSeconds"), 0.0f, eng::KeyEase::Smooth);
     auto* animation = slide.addComponent<eng::Animation>();
     animation->playAutomatically = false;
-    animation->addClip(clip.build());
     animation->setDefaultClip(clip.build());
     return animation;
 }

@@ -125,5 +125,15 @@ TEST_F(WardrobeVisitTest, TheFirstPlaysHandShowsAPieceAndTheFirstPieceEndsTheLes
                 wardrobe().selectionIcons[1]->transform().position().x, 1e-3f);
 }
 
+TEST_F(WardrobeVisitTest, APieceBeforeTheHandComesStillEndsTheLessonsAndNoHandFollows) {
+    openWardrobe();
+    choose(Slot::Hairs, 1);  // within the first second
+    EXPECT_EQ(store.getInt(std::string(GC::isAllTutorialRun), 0), 1);
+    seconds(2.0f);
+    EXPECT_FALSE(hud().hand->activeSelf() && hud().hand->transform().position().x ==
+                                                 piece(Slot::Dress, 0).transform().position().x)
+        << "the lesson's hand does not come back to the first dress";
+}
+
 }  // namespace wardrobe_visit_test
 }  // namespace game::test
