@@ -28,6 +28,9 @@
 #include "game/rooms/playarea/PlayAreaCharacter.h"
 #include "game/rooms/playarea/PlayAreaManager.h"
 #include "game/rooms/playarea/PlayingInstrument.h"
+#include "game/rooms/wardrobe/CharacterSkinAssetManager.h"
+#include "game/rooms/wardrobe/DressUp.h"
+#include "game/rooms/wardrobe/DressUpManager.h"
 #include "game/rooms/washroom/Bason.h"
 
 namespace {
@@ -262,5 +265,30 @@ void BM_HandWashFrame(benchmark::State& state) {
     for (auto _ : state) room.engine->tick(kFrame);
 }
 BENCHMARK(BM_HandWashFrame)->Unit(benchmark::kMicrosecond);
+
+// The wardrobe at its busiest: a piece goes on every half second, with its sparkles, sound,
+// marker and the unicorn's happy jump, the camera button pulsing.
+void BM_WardrobeFrame(benchmark::State& state) {
+    Room room(GC::Dressup_SN, nothingOwned);
+    if (!room.opened) return state.SkipWithError("the room did not open");
+    auto& wardrobe = *room.engine->scenes()
+                          .activeScene()
+                          ->find("Game Manager")
+                          ->getComponent<game::DressUpManager>();
+    auto& hairs = *wardrobe.characterSkinAssetManager.at(3);
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % 30 == 0)
+            hairs.assets[size_t(frame / 30) % hairs.assets.size()]->clickOnAsset();
+        room.engine->tick(kFrame);
+    }
+}
+BENCHMARK(BM_WardrobeFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_PhotoshootFrame(benchmark::State& state) {
+    Room room(GC::Photoshoot_SN, nothingOwned);
+    room.measure(state);
+}
+BENCHMARK(BM_PhotoshootFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

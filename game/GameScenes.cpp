@@ -13,9 +13,12 @@
 #include "game/rooms/doctor/MedicalScene.h"
 #include "game/rooms/handwash/HandWashScene.h"
 #include "game/rooms/kitchen/KitchenScene.h"
+#include "game/rooms/photoshoot/PhotoAlbum.h"
+#include "game/rooms/photoshoot/PhotoshootScene.h"
 #include "game/rooms/playarea/PlayAreaScene.h"
 #include "game/rooms/toilet/ToiletScene.h"
 #include "game/rooms/tub/TubScene.h"
+#include "game/rooms/wardrobe/WardrobeScene.h"
 #include "game/rooms/washroom/WashroomScene.h"
 #include "tools/playroom/PlayroomScene.h"
 #include "tools/sampler/EngineSampler.h"
@@ -42,6 +45,8 @@ constexpr SceneEntry kScenes[] = {
     {GameConstants::Medical_SN, buildMedicalScene},
     {GameConstants::Washroom_SN, buildWashroomScene},
     {GameConstants::HandWash_SN, buildHandWashScene},
+    {GameConstants::Dressup_SN, buildWardrobeScene},
+    {GameConstants::Photoshoot_SN, buildPhotoshootScene},
     {playroom::kSceneName, playroom::buildPlayroom},
     {sampler::kSceneName, sampler::buildEngineSampler},
 };
@@ -61,6 +66,7 @@ std::vector<std::string> sceneNames() {
 
 void openServices(const std::string& dataDir) {
     AnalyticsService::get().setDataDir(dataDir);
+    PhotoAlbum::get().setFolder(dataDir.empty() ? std::string() : dataDir + "/album");
 }
 
 std::string firstSceneName() {

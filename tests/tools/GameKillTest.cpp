@@ -6,6 +6,7 @@
 // of kills.
 #ifdef __linux__
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -35,6 +36,7 @@ constexpr int kDefaultRounds = 30;  // each round is several times slower under 
 constexpr int kDefaultRounds = 200;
 #endif
 constexpr int kRoundsPerFolder = 50;
+constexpr int kPhotoRounds = 12;
 constexpr int kMostWritesBeforeKill = 12;
 constexpr int kMostPollsBeforeKill = 20000;
 constexpr int kMostPlayBeforeKillMs = 3000;
@@ -237,6 +239,43 @@ TEST(GameKillTest, ProgressSurvivesTheGameBeingKilledAnywhere) {
     }
     RecordProperty("writes", static_cast<int>(writes));
     EXPECT_GT(writes, static_cast<size_t>(total)) << "kills should land among many writes";
+}
+
+// A kill while the child dresses up or takes photos leaves every photo of the album whole: a
+// photo is written aside and renamed, so a real photo name only ever holds a whole picture.
+TEST(GameKillTest, AKillInTheWardrobeOrThePhotoShootLeavesNoHalfPhoto) {
+    ASSERT_TRUE(fs::exists(kMonkey)) << kMonkey << " is built with the game";
+    TempFolder dir;
+    const fs::path errorLog = dir / "game-stderr.txt";
+    std::mt19937 random(20261225);
+    std::uniform_int_distribution<int> playBeforeKill(200, kMostPlayBeforeKillMs);
+    int photos = 0;
+    for (int round = 0; round < kPhotoRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const bool wardrobe = round % 4 == 0;
+        const char* scene = wardrobe ? "Dresseup Scene" : "Photoshoot";
+        // Apart: the wardrobe's first piece ends the first play's lessons, and a child past them
+        // soon leaves the photo shoot by the HUD.
+        const fs::path folder = dir / (wardrobe ? "wardrobe" : "photos");
+        ChildProcess game({kMonkey, "--seed", std::to_string(500 + round), "--events", "100000000",
+                           "--data-dir", folder.string(), "--scene", scene},
+                          errorLog);
+        ASSERT_TRUE(game.started());
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(playBeforeKill(random));
+        while (std::chrono::steady_clock::now() < deadline) game.read(4096, 20);
+        ASSERT_TRUE(game.kill()) << "the game ended on its own:\n" << readFile(errorLog);
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(folder / "album", error)) {
+            if (entry.path().extension() != ".png") continue;  // a photo cut short, aside
+            SDL_Surface* photo = IMG_Load(entry.path().c_str());
+            EXPECT_NE(photo, nullptr) << entry.path() << " is not a whole photo";
+            SDL_FreeSurface(photo);
+            ++photos;
+        }
+        if (HasFailure()) return;
+    }
+    EXPECT_GT(photos, 0) << "the kills should come among photos";
 }
 
 }  // namespace

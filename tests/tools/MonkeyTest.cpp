@@ -13,6 +13,7 @@
 #include "engine/render/Text.h"
 #include "game/GameScenes.h"
 #include "game/core/GameConstants.h"
+#include "game/rooms/photoshoot/PhotoAlbum.h"
 #include "tools/monkey/Monkey.h"
 #include "tools/sampler/EngineSampler.h"
 
@@ -129,6 +130,41 @@ TEST_F(MonkeyTest, AChildWhoHasPlayedBeforeReachesTheRoomsTheFirstLessonsLock) {
     for (const std::string& name : report.scenesVisited) seen += name + "; ";
     for (const std::string& room : rooms)
         EXPECT_TRUE(report.scenesVisited.count(room)) << room << " never reached; seen: " << seen;
+}
+
+// A child past the first play: from the living room it finds the wardrobe through the HUD; in the
+// photo shoot it changes backdrops, takes photos and leafs through the album, which stays whole.
+// (Seven pieces in one visit before a random tap leaves the wardrobe are too rare for the soak to
+// walk on into the photo shoot, so its session starts there.)
+TEST_F(MonkeyTest, AReturningChildPlaysInTheWardrobeAndThePhotoShoot) {
+    namespace GC = game::GameConstants;
+    struct Session {
+        game::Literal from, reaches;
+    };
+    for (Session s : {Session{GC::Living_Room_SN, GC::Dressup_SN},
+                      Session{GC::Photoshoot_SN, GC::Photoshoot_SN}}) {
+        SCOPED_TRACE(s.from.c_str());
+        eng::Application app(options(std::string("returning-") + s.from.c_str()));
+        ASSERT_TRUE(app.open("VelvetmaneTest"));
+        game::registerScenes(app.engine().scenes());
+        game::openServices(app.dataDir());
+        eng::PreferenceStore& store = eng::PreferenceStore::current();
+        for (game::Literal key :
+             {GC::privacyPolicy, GC::isAllTutorialRun, GC::isFirstTimeDressupTutorialRun,
+              GC::isFirstTimeLivingRoomTutorialRun})
+            store.setInt(std::string(key), 1);
+        ASSERT_TRUE(app.begin(std::string(s.from)));
+        Monkey monkey(app, 23);
+        MonkeyReport report = monkey.run(2000);
+        EXPECT_TRUE(report.ok()) << report.fault;
+        EXPECT_TRUE(report.scenesVisited.count(std::string(s.reaches)));
+        for (const std::string& photo : game::PhotoAlbum::get().photos()) {
+            SDL_Surface* whole = game::PhotoAlbum::read(photo, 64, 64);
+            EXPECT_NE(whole, nullptr) << photo;
+            SDL_FreeSurface(whole);
+        }
+        game::PhotoAlbum::get().setFolder({});
+    }
 }
 
 TEST_F(MonkeyTest, ItsScriptReplaysTheSameSession) {
