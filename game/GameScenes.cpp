@@ -8,6 +8,8 @@
 #include "game/frontend/menu/MainMenuScene.h"
 #include "game/frontend/selection/CharacterSelectionScene.h"
 #include "game/frontend/splash/SplashScene.h"
+#include "game/minigames/colouring/DrawingScene.h"
+#include "game/minigames/colouring/PictureGallery.h"
 #include "game/rooms/kitchen/KitchenScene.h"
 #include "game/rooms/tub/TubScene.h"
 #include "tools/playroom/PlayroomScene.h"
@@ -28,6 +30,7 @@ constexpr SceneEntry kScenes[] = {
     {GameConstants::Living_Room_SN, buildLivingRoomScene},
     {GameConstants::Bath_SN, buildTubScene},
     {GameConstants::Kitchen_SN, buildKitchenScene},
+    {GameConstants::Drawing_MG_SN, buildDrawingScene},
     {playroom::kSceneName, playroom::buildPlayroom},
     {sampler::kSceneName, sampler::buildEngineSampler},
 };
@@ -47,6 +50,7 @@ std::vector<std::string> sceneNames() {
 
 void openServices(const std::string& dataDir) {
     AnalyticsService::get().setDataDir(dataDir);
+    PictureGallery::setFolder(dataDir.empty() ? std::string() : dataDir + "/pictures");
 }
 
 std::string firstSceneName() {
