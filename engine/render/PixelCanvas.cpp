@@ -54,6 +54,12 @@ void PixelCanvas::markChanged(const PixelBox& box) {
     changed_ = changed_.joined(box.clipped(bounds()));
 }
 
+PixelBox PixelCanvas::takeChanged() {
+    PixelBox box = changed_;
+    changed_ = {};
+    return box;
+}
+
 SDL_Texture* PixelCanvas::texture(SDL_Renderer* renderer) {
     if (!renderer) return nullptr;
     if (texture_ && textureOwner_ != renderer) {
@@ -73,13 +79,11 @@ SDL_Texture* PixelCanvas::texture(SDL_Renderer* renderer) {
         textureOwner_ = renderer;
         changed_ = bounds();
     }
-    if (!changed_.empty()) {
-        const SDL_Rect rect{changed_.x0, changed_.y0, changed_.x1 - changed_.x0,
-                            changed_.y1 - changed_.y0};
+    if (const PixelBox box = takeChanged(); !box.empty()) {
+        const SDL_Rect rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
         SDL_UpdateTexture(texture_, &rect, &pixels_[size_t(rect.y) * size_t(w_) + size_t(rect.x)],
                           w_ * 4);
         uploaded_ += (long long)rect.w * rect.h;
-        changed_ = {};
     }
     return texture_;
 }

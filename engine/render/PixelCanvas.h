@@ -53,6 +53,8 @@ class PixelCanvas {
     void markChanged(const PixelBox& box);
     /// The box changed since the last upload (empty when the texture is up to date).
     const PixelBox& changed() const { return changed_; }
+    /// The changed box, forgotten as it is handed over (to whatever shows the pixels).
+    PixelBox takeChanged();
     /// Pixels sent to the texture since the canvas was made (for measuring uploads).
     long long uploadedPixels() const { return uploaded_; }
 

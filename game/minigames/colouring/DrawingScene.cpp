@@ -162,6 +162,11 @@ void buildStickers(const Wiring& w) {
     Image* stamp = ui::picture("StampImage", w.shell->content(), {}, w.scene->stickers.front());
     stamp->raycastTarget = false;
     stamp->gameObject().setActive(false);
+    stamp->gameObject().setPrefab([chosen = Ref<Image>(stamp)](Transform* parent) {
+        Image* copy = ui::picture("StampImage", *parent, {}, chosen ? chosen->sprite : Sprite());
+        copy->raycastTarget = false;
+        return &copy->gameObject();
+    });
     w.scene->StampImage = &stamp->gameObject();
 
     GameObject* sparkles = ui::child("Sticker Sparkles", w.shell->content());
