@@ -11,6 +11,7 @@ using eng::PixelCanvas;
 // Clean pixels this dark (every channel) are the outline; this see-through, the paper.
 constexpr std::uint8_t kOutlineBelow = 160;
 constexpr std::uint8_t kPaperBelow = 128;
+const std::uint32_t kCleanWhite = PixelCanvas::pack(255, 255, 255, 255);
 
 bool keptPixel(std::uint32_t pixel) {
     if (PixelCanvas::channel(pixel, 3) < kPaperBelow) return true;
@@ -40,6 +41,7 @@ bool ColouringPage::paintable(PagePoint p) const {
 
 std::uint32_t ColouringPage::tint(size_t index, std::uint32_t colour) const {
     const std::uint32_t clean = clean_[index];
+    if (clean == kCleanWhite) return colour;
     auto mix = [&](int c) {
         return std::uint8_t(PixelCanvas::channel(colour, c) * PixelCanvas::channel(clean, c) / 255);
     };
@@ -65,16 +67,36 @@ void ColouringPage::dab(PagePoint p, int halfWidth, eng::Color colour) {
 }
 
 void ColouringPage::line(PagePoint from, PagePoint to, int halfWidth, eng::Color colour) {
+    // The square swept along the line, row by row: on each row the points of the line whose
+    // square reaches it form one stretch of t, so the row is one run of pixels. Every pixel is
+    // visited once, however long the jump between the finger's two points.
+    const int r = std::max(halfWidth, 0);
+    const eng::PixelBox box =
+        eng::PixelBox{std::min(from.x, to.x) - r, std::min(from.y, to.y) - r,
+                      std::max(from.x, to.x) + r + 1, std::max(from.y, to.y) + r + 1}
+            .clipped(canvas_->bounds());
+    if (box.empty()) return;
+    history_.keep(box);
+    const std::uint32_t packed = PixelCanvas::pack(colour);
     const float dx = float(to.x - from.x), dy = float(to.y - from.y);
-    const int steps = std::max(1, int(std::ceil(std::sqrt(dx * dx + dy * dy))));
-    PagePoint last = from;
-    for (int i = 1; i <= steps; ++i) {
-        const float t = float(i) / float(steps);
-        PagePoint p{from.x + int(std::lround(dx * t)), from.y + int(std::lround(dy * t))};
-        if (p == last) continue;
-        dab(p, halfWidth, colour);
-        last = p;
+    const float reach = float(r) + 0.5f;  // a row counts when a point rounds onto its square
+    for (int y = box.y0; y < box.y1; ++y) {
+        float t0 = 0.0f, t1 = 1.0f;
+        if (dy != 0.0f) {
+            const float ta = (float(y) - reach - float(from.y)) / dy;
+            const float tb = (float(y) + reach - float(from.y)) / dy;
+            t0 = std::max(0.0f, std::min(ta, tb));
+            t1 = std::min(1.0f, std::max(ta, tb));
+            if (t0 > t1) continue;
+        } else if (std::abs(y - from.y) > r) {
+            continue;
+        }
+        const float xa = float(from.x) + dx * t0, xb = float(from.x) + dx * t1;
+        const int x0 = std::max(box.x0, int(std::lround(std::min(xa, xb))) - r);
+        const int x1 = std::min(box.x1, int(std::lround(std::max(xa, xb))) + r + 1);
+        if (x0 < x1) paintRow(y, x0, x1, packed);
     }
+    canvas_->markChanged(box);
 }
 
 bool ColouringPage::fill(PagePoint start, eng::Color colour) {

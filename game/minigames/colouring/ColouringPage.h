@@ -38,8 +38,8 @@ class ColouringPage {
 
     /// Colours the square of side 2 x halfWidth + 1 around p.
     void dab(PagePoint p, int halfWidth, eng::Color colour);
-    /// Colours squares along the line from..to, one pixel apart, to (not from) included: the
-    /// stroke between two points of a moving finger.
+    /// Colours the square swept along the line from..to: the stroke between two points of a
+    /// moving finger, unbroken however far apart they are.
     void line(PagePoint from, PagePoint to, int halfWidth, eng::Color colour);
     /// Floods the region under p, up to the outline, with colour as one undoable change; false
     /// (nothing changes) on the outline or off the picture.
