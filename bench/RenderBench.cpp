@@ -157,7 +157,7 @@ struct Swarm {
     std::vector<Vec2> places, speeds;
 
     Swarm() {
-        Sprite::setAssetRoot(VM_SOURCE_DIR "/tests/data");
+        AssetRoot::set(VM_SOURCE_DIR "/tests/data");
         engine->scenes().registerScene("Swarm", [](Scene&) {});
         engine->scenes().loadScene("Swarm");
         engine->scenes().endOfFrame();

@@ -1,6 +1,7 @@
 // The per-frame update of real rooms, built as the game builds them (headless, every engine
-// module, a silent sound backend): the tub room with 0, 400 and 1,600 owned soaps on its shelf,
-// and the living room. Budget: 0.5 ms per frame each.
+// module, a silent sound backend, every scene registered by its load name), each at its busiest:
+// the tub room with 0, 400 and 1,600 owned soaps on its shelf, the living room, the kitchen with
+// every plate served. Budget: 0.5 ms per frame each. A new room adds one benchmark below.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,9 +11,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/MemoryStore.h"
+#include "game/GameScenes.h"
 #include "game/core/GameConstants.h"
-#include "game/scenes/LivingRoomScene.h"
-#include "game/scenes/TubScene.h"
 
 namespace {
 
@@ -36,39 +36,70 @@ void returningChild(eng::MemoryStore& store) {
 struct Room {
     eng::MemoryStore store;
     std::unique_ptr<eng::Engine> engine = std::make_unique<eng::Engine>();
+    bool opened = false;
 
-    Room(const std::string& name, const eng::SceneBuilder& build, int ownedSoaps) {
+    /// Opens the room by its load name after stock has filled the store.
+    template <class Stock>
+    Room(std::string_view loadName, Stock stock) {
         returningChild(store);
-        // Spread over the eight kinds of soap, as a child who bought a bit of everything.
-        for (int kind = 0; kind < 8; ++kind)
-            store.setInt(std::string(GC::preferenceKey(static_cast<game::SoapNumber>(kind))),
-                         ownedSoaps / 8 + (kind < ownedSoaps % 8 ? 1 : 0));
+        stock(store);
         eng::PreferenceStore::setCurrent(&store);
         eng::installEngineModules(*engine);
         engine->addSubsystem(std::make_unique<eng::Audio>(eng::Audio::Output::Silent));
         engine->random().seed(7);
-        engine->scenes().registerScene(name, build);
-        engine->scenes().loadScene(name);
+        game::registerScenes(engine->scenes());
+        engine->scenes().loadScene(std::string(loadName));
         engine->scenes().endOfFrame();
         for (int i = 0; i < 120; ++i) engine->tick(kFrame);  // started, shelves laid out
+        eng::Scene* active = engine->scenes().activeScene();
+        opened = active && active->name() == loadName;
     }
     ~Room() {
         engine.reset();
         eng::PreferenceStore::setCurrent(nullptr);
     }
+
+    /// Times one frame at a time; a room that did not open fails the benchmark.
+    void measure(benchmark::State& state) {
+        if (!opened) state.SkipWithError("the room did not open");
+        for (auto _ : state) engine->tick(kFrame);
+    }
 };
 
+// Spread over every kind, as a child who bought a bit of everything.
+template <class Kind>
+void own(eng::MemoryStore& store, int count, int kinds) {
+    for (int kind = 0; kind < kinds; ++kind)
+        store.setInt(std::string(GC::preferenceKey(static_cast<Kind>(kind))),
+                     count / kinds + (kind < count % kinds ? 1 : 0));
+}
+
+void nothingOwned(eng::MemoryStore&) {}
+
 void BM_TubRoomFrame(benchmark::State& state) {
-    Room room(std::string(GC::Bath_SN), game::buildTubScene, int(state.range(0)));
-    for (auto _ : state) room.engine->tick(kFrame);
+    const int soaps = int(state.range(0));
+    Room room(GC::Bath_SN,
+              [soaps](eng::MemoryStore& store) { own<game::SoapNumber>(store, soaps, 8); });
+    room.measure(state);
     state.SetLabel(std::to_string(state.range(0)) + " owned soaps");
 }
 BENCHMARK(BM_TubRoomFrame)->Arg(0)->Arg(400)->Arg(1600)->Unit(benchmark::kMicrosecond);
 
 void BM_LivingRoomFrame(benchmark::State& state) {
-    Room room(std::string(GC::Living_Room_SN), game::buildLivingRoomScene, 0);
-    for (auto _ : state) room.engine->tick(kFrame);
+    Room room(GC::Living_Room_SN, nothingOwned);
+    room.measure(state);
 }
 BENCHMARK(BM_LivingRoomFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_KitchenFrame(benchmark::State& state) {
+    Room room(GC::Kitchen_SN, [](eng::MemoryStore& store) {
+        store.setInt(std::string(GC::isFirstTimeFeederTutorialRun), 1);
+        store.setInt(std::string(GC::isFirstTimeKitchenTutorialRun), 1);
+        own<game::EATINGTHINGS>(store, 60, 15);
+        own<game::JuiceThings>(store, 60, 15);
+    });
+    room.measure(state);
+}
+BENCHMARK(BM_KitchenFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -18,7 +18,7 @@ run_suite() {
     (cd "$dir" && ctest -j "$jobs" --output-on-failure --timeout 600)
 }
 
-echo "== tests =="
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== tests (the benchmarks are built too, so they cannot fall behind the code) =="
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVM_BENCH=ON
 echo "== tests with address and undefined-behaviour sanitizers =="
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DVM_SANITIZE=ON

@@ -576,6 +576,8 @@ bool SqliteStore::savePendingNow(int waitMs) {
     const size_t written = waitingCount();
     waitingKeys_.clear();
     clearWaits_ = false;
+    // A batch written at once is no recovery: only a store that was failing says it saves again.
+    if (status_ != Status::WriteFailing) return true;
     status_ = Status::Saving;
     statusText_ = "saving to '" + path_ + "' again after a failed write";
     SDL_Log("Preferences: %s; all values are on disk (%zu changes had waited)", statusText_.c_str(),

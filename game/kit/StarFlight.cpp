@@ -13,6 +13,7 @@ eng::Routine flyStars(StarFlight flight, int count, std::function<void()> done) 
          ++i) {
         eng::GameObject* star = eng::GameObject::instantiate(*flight.starClone);
         if (!star) break;
+        if (flight.eachStar) flight.eachStar();
         star->transform().setPosition(flight.from->transform().position());
         star->transform().setRotationZ(0.0f);
         star->setActive(true);

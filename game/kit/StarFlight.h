@@ -13,6 +13,8 @@ struct StarFlight {
     eng::Ref<eng::GameObject> starClone, layer;
     /// Where they pop and where they land.
     eng::Ref<eng::GameObject> from, to;
+    /// Called as each star pops (a star lock plays the counter's tick here); may be empty.
+    std::function<void()> eachStar = {};
 };
 
 /// Flies count stars (none when a piece is missing), then calls done (the counter's tick).

@@ -155,9 +155,15 @@ TEST(GameKillTest, ProgressSurvivesTheGameBeingKilledAnywhere) {
         // the game time to play.
         const size_t target = static_cast<size_t>(writesBeforeKill(random));
         const auto play = std::chrono::milliseconds(playBeforeKill(random));
-        ChildProcess game({kMonkey, "--seed", std::to_string(1000 + round), "--events", "100000000",
-                           "--data-dir", folder.string(), "--echo-stores"},
-                          errorLog);
+        std::vector<std::string> command = {
+            kMonkey,         "--seed",       std::to_string(1000 + round),
+            "--events",      "100000000",    "--data-dir",
+            folder.string(), "--echo-stores"};
+        // Every other folder is a returning child's, whose every room button works, so the
+        // kills land in every room and not only in the first lesson's.
+        if (round % kRoundsPerFolder == 0 && (round / kRoundsPerFolder) % 2 == 1)
+            command.push_back("--lessons-done");
+        ChildProcess game(command, errorLog);
         ASSERT_TRUE(game.started());
         while (target > 0 && beginsIn(game.output()) == 0)
             ASSERT_TRUE(game.read(4096)) << "the game stored nothing:\n" << readFile(errorLog);

@@ -13,9 +13,11 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphic.h"
+#include "game/character/Basket_Character.h"
 #include "game/core/EconomyTable.h"
 #include "game/core/GameConstants.h"
 #include "game/framework/UiManager.h"
+#include "game/framework/touch/Touch_Drag.h"
 
 namespace monkey {
 namespace {
@@ -27,11 +29,40 @@ constexpr double kLongestFrameSeconds = 5.0;  // a frame slower than this means 
 constexpr uint64_t kCheckEveryFrames = 30;
 
 struct Weights {
-    int tap = 50, longPress = 8, drag = 20, back = 4, burst = 6, wait = 12;
-    int total() const { return tap + longPress + drag + back + burst + wait; }
+    int tap = 50, longPress = 8, drag = 20, back = 4, burst = 6, wait = 12, followHand = 30,
+        rub = 20;
+    int total() const { return tap + longPress + drag + back + burst + wait + followHand + rub; }
 };
 
+// The middle of the object's first picture that takes a touch, on the screen.
+std::optional<Vec2> screenPointOf(eng::GameObject& o) {
+    for (auto* g : o.getComponents<eng::Graphic>()) {
+        if (!g->enabled() || !g->raycastTarget) continue;
+        eng::Rect r = g->localRect();
+        Vec2 centre = o.transform().localToWorld().apply({r.x + r.w / 2, r.y + r.h / 2});
+        return eng::Camera::main().worldToScreenPoint({centre.x, centre.y, 0.0f}).xy();
+    }
+    return std::nullopt;
+}
+
+Vec2 onScreen(eng::Vec3 world) {
+    return eng::Camera::main().worldToScreenPoint(world).xy();
+}
+
 }  // namespace
+
+void markLessonsDone(eng::PreferenceStore& store) {
+    namespace C = game::GameConstants;
+    for (std::string_view key :
+         {C::privacyPolicy, C::isCharacterSelectedForFirstTime, C::isAllTutorialRun,
+          C::isFirstTimeLivingRoomTutorialRun, C::isFirstCharacterSelectionTutorialRun,
+          C::isFirstTimeHandWashTutorialRun, C::isFirstTimeBathTutorialRun,
+          C::isFirstTimeKitchenTutorialRun, C::isFirstTimeDressupTutorialRun,
+          C::isFirstTimeToiletTutorialRun, C::isFirstTimeMedicalTutorialRun,
+          C::isFirstTimePlayAreaTutorialRun, C::isFirstTimeSleepTutorialRun,
+          C::isFirstTimeFeederTutorialRun})
+        store.setInt(std::string(key), 1);
+}
 
 Monkey::Monkey(eng::Application& app, uint64_t seed) : app_(app), state_(seed * 2 + 1) {
     script_.comment = "monkey session, seed " + std::to_string(seed);
@@ -53,16 +84,51 @@ Vec2 Monkey::somewhereToTouch() {
     if (roll < 30) return {float(below(int(w))), float(below(int(h)))};
     std::vector<Vec2> targets;
     app_.engine().forEachActiveObject([&](eng::GameObject& o) {
-        for (auto* g : o.getComponents<eng::Graphic>()) {
-            if (!g->enabled() || !g->raycastTarget) continue;
-            eng::Rect r = g->localRect();
-            Vec2 centre = o.transform().localToWorld().apply({r.x + r.w / 2, r.y + r.h / 2});
-            targets.push_back(camera.worldToScreenPoint({centre.x, centre.y, 0.0f}).xy());
-        }
+        if (std::optional<Vec2> at = screenPointOf(o)) targets.push_back(*at);
     });
     if (targets.empty()) return {w / 2, h / 2};
     Vec2 at = targets[size_t(below(int(targets.size())))];
     return {at.x + float(below(41) - 20), at.y + float(below(41) - 20)};
+}
+
+std::optional<Vec2> Monkey::whereTheHandPoints() const {
+    std::optional<Vec2> at;
+    app_.engine().forEachActiveObject([&](eng::GameObject& o) {
+        if (auto* hud = o.getComponent<game::UiManager>();
+            hud && hud->hand && hud->hand->activeInHierarchy())
+            at = onScreen(hud->hand->transform().position());
+    });
+    return at;
+}
+
+bool Monkey::rubSomethingOnTheUnicorn() {
+    std::vector<Vec2> things;
+    std::optional<Vec2> unicorn;
+    app_.engine().forEachActiveObject([&](eng::GameObject& o) {
+        if (auto* item = o.getComponent<game::Touch_Drag>(); item && item->enabled())
+            if (std::optional<Vec2> at = screenPointOf(o)) things.push_back(*at);
+        if (auto* character = o.getComponent<game::Character>();
+            character && !dynamic_cast<game::Basket_Character*>(character))
+            unicorn = onScreen(o.transform().position());
+    });
+    if (things.empty() || !unicorn) return false;
+    const Vec2 from = things[size_t(below(int(things.size())))];
+    const int carry = 10 + below(20), rub = 60 + below(180);
+    uint64_t f = app_.frame();
+    script_.add(f, ReplayEvent::Kind::Down, from);
+    for (int i = 1; i <= carry; ++i)
+        script_.add(f + uint64_t(i), ReplayEvent::Kind::Move,
+                    from + (*unicorn - from) * (float(i) / float(carry)));
+    // Back and forth over the body, a little higher and lower each time.
+    for (int i = 1; i <= rub; ++i) {
+        const float t = float(i) / 12.0f;
+        script_.add(f + uint64_t(carry + i), ReplayEvent::Kind::Move,
+                    *unicorn + Vec2{std::sin(t) * 160.0f, std::sin(t * 0.37f) * 220.0f});
+    }
+    const uint64_t end = f + uint64_t(carry + rub) + 1;
+    script_.add(end, ReplayEvent::Kind::Up, *unicorn);
+    plannedUntil_ = end + 1;
+    return true;
 }
 
 void Monkey::tap(Vec2 at, uint64_t holdFrames) {
@@ -104,7 +170,16 @@ void Monkey::planNextAction() {
         plannedUntil_ = f + uint64_t(taps / 2) + 1;
         return;
     }
-    plannedUntil_ = f + 30 + uint64_t(below(90));  // the child watches for a moment
+    if ((roll -= w.wait) < 0) {
+        plannedUntil_ = f + 30 + uint64_t(below(90));  // the child watches for a moment
+        return;
+    }
+    if ((roll -= w.followHand) < 0) {
+        if (std::optional<Vec2> hand = whereTheHandPoints())
+            return tap(*hand, 1 + uint64_t(below(3)));
+        return tap(somewhereToTouch(), 1 + uint64_t(below(3)));
+    }
+    if (!rubSomethingOnTheUnicorn()) tap(somewhereToTouch(), 1 + uint64_t(below(3)));
 }
 
 bool Monkey::runPlanned(uint64_t extraFrames) {
@@ -130,8 +205,10 @@ bool Monkey::runPlanned(uint64_t extraFrames) {
         if (took > kLongestFrameSeconds)
             report_.fault =
                 "frame " + std::to_string(app_.frame()) + " took " + std::to_string(took) + " s";
-        if (eng::Scene* scene = app_.engine().scenes().activeScene())
+        if (eng::Scene* scene = app_.engine().scenes().activeScene()) {
             report_.scenesVisited.insert(scene->name());
+            ++report_.perScene[scene->name()].frames;
+        }
         if (report_.fault.empty() && app_.frame() % kCheckEveryFrames == 0)
             report_.fault = checkInvariants();
         if (!report_.fault.empty()) return false;
@@ -170,6 +247,8 @@ std::string Monkey::checkInvariants() const {
 
 MonkeyReport Monkey::run(uint64_t events) {
     for (uint64_t i = 0; i < events && report_.ok(); ++i) {
+        if (eng::Scene* scene = app_.engine().scenes().activeScene())
+            ++report_.perScene[scene->name()].events;
         planNextAction();
         if (!runPlanned(uint64_t(below(20)))) break;
         ++report_.events;

@@ -1,23 +1,31 @@
 // The monkey runner: plays the real game headless on a fresh data folder with random child-like
 // input and checks it survives.
 //   velvetmane-monkey [--seed N] [--events N] [--script FILE] [--data-dir DIR] [--echo-stores]
+//                     [--lessons-done]
+// --lessons-done plays as a returning child: the privacy answer given, a unicorn chosen and every
+// first-play lesson run, so every room button works from the start.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "engine/app/Application.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "game/GameScenes.h"
 #include "tools/monkey/Monkey.h"
 
 int main(int argc, char** argv) {
     uint64_t seed = 1, events = 5000;
     std::string scriptPath, keptDataDir;
-    bool echoStores = false;
+    bool echoStores = false, lessonsDone = false;
     for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i];
         if (flag == "--echo-stores") {
             echoStores = true;
+            continue;
+        }
+        if (flag == "--lessons-done") {
+            lessonsDone = true;
             continue;
         }
         std::string value = i + 1 < argc ? argv[++i] : "";
@@ -32,7 +40,7 @@ int main(int argc, char** argv) {
         else {
             std::fprintf(stderr,
                          "usage: velvetmane-monkey [--seed N] [--events N] [--script FILE]"
-                         " [--data-dir DIR] [--echo-stores]\n");
+                         " [--data-dir DIR] [--echo-stores] [--lessons-done]\n");
             return 2;
         }
     }
@@ -57,6 +65,7 @@ int main(int argc, char** argv) {
     if (!app.open(game::kGameName)) return 1;
     game::openServices(app.dataDir());
     game::registerScenes(app.engine().scenes());
+    if (lessonsDone) monkey::markLessonsDone(eng::PreferenceStore::current());
     if (!app.begin(game::firstSceneName())) return 1;
     monkey::Monkey monkey(app, seed);
     monkey::MonkeyReport report = monkey.run(events);
@@ -69,6 +78,10 @@ int main(int argc, char** argv) {
                 static_cast<unsigned long long>(report.events),
                 static_cast<unsigned long long>(report.frames), double(report.frames) / 60.0,
                 scenes.c_str());
+    for (const auto& [scene, spent] : report.perScene)
+        std::printf("  %-22s %9llu events %11llu frames\n", scene.c_str(),
+                    static_cast<unsigned long long>(spent.events),
+                    static_cast<unsigned long long>(spent.frames));
     if (report.ok()) {
         std::printf("monkey: every check held\n");
         return 0;

@@ -44,6 +44,8 @@ TEST(SqliteBatchTest, SevenMetersLandTogetherAndSurviveReopening) {
         EXPECT_EQ(after, before + 1) << "one commit for all of them";
         EXPECT_FALSE(store->hasKey("broken"));
         EXPECT_EQ(quiet.count("broken"), 1u) << quiet.all();
+        EXPECT_EQ(quiet.count("failed write"), 0u) << "nothing failed: " << quiet.all();
+        EXPECT_EQ(store->status(), Status::Saving);
     }
     auto reopened = openPreferenceStore(dir.str());
     for (const auto& [key, value] : kMeters)
