@@ -9,6 +9,7 @@
 #include "game/kit/Particles.h"
 #include "game/kit/RoomShell.h"
 #include "game/kit/UiParts.h"
+#include "game/minigames/colouring/ColouringLocks.h"
 #include "game/minigames/colouring/Drawable_DrawingColor.h"
 #include "game/minigames/colouring/DrawingSettings_DrawingColor.h"
 #include "game/minigames/colouring/PaitingScene.h"
@@ -265,7 +266,7 @@ void readValues(PaitingScene::Values& v, const eng::Layout& layout) {
 
 }  // namespace
 
-void buildDrawingScene(eng::Scene&) {
+void buildDrawingScene(eng::Scene& built) {
     RoomShell shell;
     openRoomShell(kLayout, shell);
     shell.hud->isMiniGame = true;
@@ -279,6 +280,7 @@ void buildDrawingScene(eng::Scene&) {
     buildPanels(wiring);
     buildToolGrid(wiring);
     buildSounds(*scene);
+    lockTools(shell.layout, built, *shell.hud, *ui::child("Lock Stars", shell.content()));
 }
 
 }  // namespace game
