@@ -1,15 +1,18 @@
 // The per-frame update of real rooms, built as the game builds them (headless, every engine
 // module, a silent sound backend, every scene registered by its load name), each at its busiest:
 // the tub room with 0, 400 and 1,600 owned soaps on its shelf, the living room, the kitchen with
-// every plate served. Budget: 0.5 ms per frame each. A new room adds one benchmark below.
+// every plate served, the colouring book with a finger painting across the page. Budget: 0.5 ms per
+// frame each. A new room adds one benchmark below.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "engine/app/EngineModules.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
+#include "engine/input/EventSystem.h"
 #include "engine/prefs/MemoryStore.h"
 #include "game/GameScenes.h"
 #include "game/core/GameConstants.h"
@@ -101,5 +104,30 @@ void BM_KitchenFrame(benchmark::State& state) {
     room.measure(state);
 }
 BENCHMARK(BM_KitchenFrame)->Unit(benchmark::kMicrosecond);
+
+// Screen pixels of a point of the colouring page (its centre at canvas (-230, -10), 680 wide).
+eng::Vec2 onColouringPage(float x, float y) {
+    return {960.0f - 230.0f - 340.0f + x, 540.0f - 10.0f + 340.0f - y};
+}
+
+void BM_ColouringBookFrame(benchmark::State& state) {
+    Room room(GC::Drawing_MG_SN, [](eng::MemoryStore& store) {
+        store.setInt(std::string(GC::isPaintGridSelectTutorialRun), 1);
+        store.setInt(std::string(GC::isStartPaintTutorialRun), 1);
+    });
+    // A finger down on the unicorn's body, moving 24 pixels a frame back and forth across it:
+    // every frame paints a joined stretch of the pen's width.
+    auto* events = room.engine->subsystem<eng::EventSystem>();
+    if (!events) state.SkipWithError("no event system");
+    if (events) events->pointerDown(onColouringPage(200, 470));
+    int step = 0;
+    if (!room.opened) state.SkipWithError("the room did not open");
+    for (auto _ : state) {
+        const float x = 200.0f + float(std::abs((step++ % 30) - 15)) * 24.0f;
+        if (events) events->pointerMove(onColouringPage(x, 470.0f + float(step % 7) * 10.0f));
+        room.engine->tick(kFrame);
+    }
+}
+BENCHMARK(BM_ColouringBookFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

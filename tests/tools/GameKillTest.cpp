@@ -1,9 +1,11 @@
 // Plays the real game (the monkey runner, headless) on one data folder and kills it with SIGKILL
 // at random moments, over and over. The game reports every stored value around its write; after
-// each kill the file must be sound and hold every value whose write had returned, and the next
-// run goes on from there. VM_GAME_KILL_ROUNDS sets the number of kills.
+// each kill the file must be sound and hold every value whose write had returned, every coloured
+// picture the colouring book kept must read back whole, and the next run goes on from there.
+// VM_GAME_KILL_ROUNDS sets the number of kills.
 #ifdef __linux__
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -119,6 +121,20 @@ Contents readStoreFile(const fs::path& file, std::vector<std::string>& integrity
     return contents;
 }
 
+// The colouring book's kept pictures that do not read back as whole PNGs.
+std::vector<std::string> brokenPictures(const fs::path& folder, size_t& seen) {
+    std::vector<std::string> broken;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder / "pictures", ec)) {
+        if (entry.path().extension() != ".png") continue;  // a write aside, cut by the kill
+        ++seen;
+        SDL_Surface* picture = IMG_Load(entry.path().c_str());
+        if (!picture) broken.push_back(entry.path().filename().string());
+        SDL_FreeSurface(picture);
+    }
+    return broken;
+}
+
 int rounds() {
     const char* text = std::getenv("VM_GAME_KILL_ROUNDS");
     return text && std::atoi(text) > 0 ? std::atoi(text) : kDefaultRounds;
@@ -142,7 +158,7 @@ TEST(GameKillTest, ProgressSurvivesTheGameBeingKilledAnywhere) {
     std::uniform_int_distribution<int> playBeforeKill(0, kMostPlayBeforeKillMs);
     fs::path folder;
     Contents expected;  // what the file must hold, as far as the reports tell
-    size_t writes = 0;
+    size_t writes = 0, pictures = 0;
     const int total = rounds();
     for (int round = 0; round < total; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -217,9 +233,12 @@ TEST(GameKillTest, ProgressSurvivesTheGameBeingKilledAnywhere) {
         }
         const std::string log = readFile(errorLog);
         ASSERT_EQ(log.find("moved aside"), std::string::npos) << log;
+        ASSERT_EQ(brokenPictures(folder, pictures), std::vector<std::string>{});
+        ASSERT_EQ(log.find("is damaged"), std::string::npos) << log;
         if (HasFailure()) return;
     }
     RecordProperty("writes", static_cast<int>(writes));
+    RecordProperty("pictures", static_cast<int>(pictures));
     EXPECT_GT(writes, static_cast<size_t>(total)) << "kills should land among many writes";
 }
 

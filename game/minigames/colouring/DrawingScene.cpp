@@ -234,7 +234,13 @@ void buildSounds(PaitingScene& scene) {
                              ui::sfx("colouring/colouring_pencil.sfx")};
     scene.paintSound = ui::sfxSource(*ui::child("Paint Sound", on.transform()),
                                      "colouring/colouring_pen.sfx", true);
-    scene.fillAudio = ui::sfxSource(on, "colouring/colouring_fill.sfx");
+    auto sound = [&](const char* file) {
+        return eng::Ref<eng::AudioSource>(ui::sfxSource(*ui::child("Sound", on.transform()), file));
+    };
+    scene.fillAudio = sound("colouring/colouring_fill.sfx");
+    scene.stickerAudio = sound("colouring/colouring_sticker.sfx");
+    scene.undoAudio = sound("colouring/colouring_undo.sfx");
+    scene.newPageAudio = sound("colouring/colouring_new_page.sfx");
     for (const char* file : {"colouring/colouring_tap.sfx", "click.sfx"})
         scene.SoundsArray.emplace_back(
             ui::sfxSource(*ui::child("Button Sound", on.transform()), file));

@@ -214,8 +214,6 @@ void PaitingScene::showOnly(std::vector<ObjectRef>& shines, int index) {
 
 void PaitingScene::placeSticker(eng::Vec2 screenPx, Drawable_DrawingColor& picture) {
     if (!Stamp || !StampImage) return;
-    ParticlesPlay();
-    AppreciationPlay();
     eng::GameObject* sticker = eng::GameObject::instantiate(*StampImage, &picture.transform());
     sticker->setName("StampImage" + std::to_string(StampCounter++));
     sticker->setActive(true);
@@ -223,6 +221,13 @@ void PaitingScene::placeSticker(eng::Vec2 screenPx, Drawable_DrawingColor& pictu
     sticker->transform().setLocalPosition({at.x, at.y, -2.0f});
     sticker->transform().setLocalScale({values.stickerScale, values.stickerScale, 1.0f});
     Temp = sticker;
+    // The sparkles burst where the sticker lands; the pop sounds every time, the praise when
+    // the last one has finished.
+    for (auto& effect : TaskParticles)
+        if (effect) effect->transform().setPosition(sticker->transform().position());
+    ParticlesPlay();
+    AppreciationPlay();
+    if (stickerAudio) stickerAudio->play();
     if (ColouringPage* page = picture.page())
         page->history().pushAction([placed = eng::Ref<eng::GameObject>(sticker)] {
             if (placed) eng::GameObject::destroy(placed.get());
@@ -235,24 +240,25 @@ void PaitingScene::setBucket(bool on) {
 }
 
 void PaitingScene::chooseBucket() {
-    if (uiManager) uiManager->buttonClickSound();
+    SoundsPlay();
     Stamp = false;
     setBucket(true);
 }
 
 void PaitingScene::chooseEraser() {
-    if (uiManager) uiManager->buttonClickSound();
+    SoundsPlay();
     if (!paintSoundClips.empty()) changeSound(paintSoundClips[0]);
     setBucket(false);
 }
 
 void PaitingScene::undoLast() {
-    if (uiManager) uiManager->buttonClickSound();
+    if (undoAudio) undoAudio->play();
     if (Drawable_DrawingColor* picture = shownPicture()) picture->undo();
 }
 
 void PaitingScene::newPage() {
-    if (uiManager) uiManager->buttonClickSound();
+    if (newPageAudio) newPageAudio->play();
+    TaskPlay();
     if (Drawable_DrawingColor* picture = shownPicture()) picture->ResetCanvas();
 }
 

@@ -56,7 +56,7 @@ class PaitingScene : public eng::Component {
     /// The bucket: a tap on the picture floods the region under it.
     bool isBucketSelected = false;
     ObjectRef bucketShine;
-    SourceRef fillAudio;
+    SourceRef fillAudio, stickerAudio, undoAudio, newPageAudio;
     /// The sticker drawings, by sticker number from 1.
     std::vector<eng::Sprite> stickers;
     /// The thumbnail row's highlights, one per picture.
@@ -102,7 +102,7 @@ class PaitingScene : public eng::Component {
     void chooseEraser();
     /// Takes back the shown picture's newest change.
     void undoLast();
-    /// Clears the shown picture (undoable).
+    /// Clears the shown picture (undoable) and invites the child to colour it again.
     void newPage();
     /// Shows the picture at index (the thumbnail row).
     void choosePicture(int index);
