@@ -244,18 +244,18 @@ TEST_F(PaintingSceneTest, EveryChosenToolIsSentByItsFamilyAndNumber) {
     openBook();
     game::AnalyticsService::get().resetForTests();
     tapOn("Pens Button");
-    tapOn("Pen 11");
+    tapOn("Pen 9");
     tapOn("Pencils Button");
     tapOn("Pencil 2");
     tapOn("Stickers Button");
-    tapOn("Sticker 12");
+    tapOn("Sticker 9");
     std::vector<std::string> tools;
     for (const std::string& sent : game::AnalyticsService::get().sentEvents())
         if (sent.find(":DrawingScene:") != std::string::npos) tools.push_back(sent);
     EXPECT_EQ(tools,
-              (std::vector<std::string>{"Velvetmane_V0.6:DrawingScene:PEN_SELECTED_11",
+              (std::vector<std::string>{"Velvetmane_V0.6:DrawingScene:PEN_SELECTED_9",
                                         "Velvetmane_V0.6:DrawingScene:PENCIL_SELECTED_2",
-                                        "Velvetmane_V0.6:DrawingScene:STICKERS_SELECTED_12"}));
+                                        "Velvetmane_V0.6:DrawingScene:STICKERS_SELECTED_9"}));
     game::AnalyticsService::get().resetForTests();
 }
 
