@@ -2,14 +2,21 @@
 // joined to the last and sent to the page's texture as a frame would, on a 1024 x 1024 page
 // against the same stroke on a 256 x 256 one. A brush point touches only the pixels under it,
 // so the two cost about the same (ratio near 1); one point stays within 0.1 ms. The bucket's
-// flood of a whole 1024 x 1024 page is measured beside them (it must fit in a frame).
+// flood of a whole 1024 x 1024 page is measured beside them (it must fit in a frame), and what
+// keeping a 680 x 680 page after a stroke costs: the copy the main thread hands over, and the
+// PNG the gallery's own thread then writes.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/render/PngFile.h"
 #include "game/minigames/colouring/ColouringPage.h"
+#include "game/minigames/colouring/PictureGallery.h"
 
 namespace {
 
@@ -85,5 +92,36 @@ void BM_FillWholePage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FillWholePage)->Unit(benchmark::kMillisecond);
+
+// A page painted as a child leaves it: one region filled, a stroke.
+std::unique_ptr<Page> paintedPage() {
+    auto page = std::make_unique<Page>(680);
+    page->page->fill({340, 340}, {1.0f, 0.8f, 0.2f, 1.0f});
+    page->page->dab({100, 100}, 16, {0.2f, 0.4f, 1.0f, 1.0f});
+    return page;
+}
+
+std::filesystem::path benchFolder() {
+    return std::filesystem::temp_directory_path() / ("vm-paint-bench-" + std::to_string(getpid()));
+}
+
+void BM_HandPictureToTheGallery(benchmark::State& state) {
+    game::PictureGallery::setFolder(benchFolder().string());
+    auto page = paintedPage();
+    for (auto _ : state) game::PictureGallery::save("bench", *page->page);
+    game::PictureGallery::setFolder({});
+    std::filesystem::remove_all(benchFolder());
+}
+BENCHMARK(BM_HandPictureToTheGallery)->Unit(benchmark::kMillisecond);
+
+void BM_WritePicturePng(benchmark::State& state) {
+    auto page = paintedPage();
+    const eng::PixelCanvas& canvas = *page->page->canvas();
+    const std::vector<std::uint32_t> pixels(canvas.pixels(), canvas.pixels() + 680 * 680);
+    const std::string file = (benchFolder() / "bench.png").string();
+    for (auto _ : state) eng::PngFile::write(file, pixels, 680, 680);
+    std::filesystem::remove_all(benchFolder());
+}
+BENCHMARK(BM_WritePicturePng)->Unit(benchmark::kMillisecond);
 
 }  // namespace

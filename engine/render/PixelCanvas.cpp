@@ -88,9 +88,4 @@ SDL_Texture* PixelCanvas::texture(SDL_Renderer* renderer) {
     return texture_;
 }
 
-SDL_Surface* PixelCanvas::borrowSurface() {
-    return SDL_CreateRGBSurfaceWithFormatFrom(pixels_.data(), w_, h_, 32, w_ * 4,
-                                              SDL_PIXELFORMAT_RGBA32);
-}
-
 }  // namespace eng

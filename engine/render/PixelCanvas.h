@@ -61,8 +61,6 @@ class PixelCanvas {
     /// The texture showing the pixels, made for this renderer on first use and then brought up to
     /// date by sending the changed box only; null when it cannot be made.
     SDL_Texture* texture(SDL_Renderer* renderer);
-    /// The pixels as a surface that borrows them (free it before the canvas goes); null on failure.
-    SDL_Surface* borrowSurface();
 
   private:
     int w_, h_;

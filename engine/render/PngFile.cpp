@@ -37,12 +37,17 @@ std::optional<std::vector<std::uint32_t>> PngFile::read(const std::string& file,
     return pixels;
 }
 
-bool PngFile::write(const std::string& file, PixelCanvas& canvas) {
+bool PngFile::write(const std::string& file, const std::vector<std::uint32_t>& pixels, int w,
+                    int h) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::create_directories(fs::path(file).parent_path(), ec);
     const std::string aside = file + ".writing";
-    SDL_Surface* surface = canvas.borrowSurface();
+    SDL_Surface* surface =
+        pixels.size() == size_t(w) * size_t(h)
+            ? SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()), w, h,
+                                                 32, w * 4, SDL_PIXELFORMAT_RGBA32)
+            : nullptr;
     bool ok = surface && IMG_SavePNG(surface, aside.c_str()) == 0;
     if (surface) SDL_FreeSurface(surface);
     if (ok) {

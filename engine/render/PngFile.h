@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/PixelCanvas.h"
-
 namespace eng {
 
 class PngFile {
@@ -17,8 +15,10 @@ class PngFile {
     /// missing (quietly) or damaged or another size (with `damaged` set and a log line).
     static std::optional<std::vector<std::uint32_t>> read(const std::string& file, int w, int h,
                                                           bool& damaged);
-    /// Writes the canvas aside and renames it over file; false (and a log line) on failure.
-    static bool write(const std::string& file, PixelCanvas& canvas);
+    /// Writes w x h RGBA pixels (rows from the top) aside and renames them over file; false (and
+    /// a log line) on failure. Any thread may call it.
+    static bool write(const std::string& file, const std::vector<std::uint32_t>& pixels, int w,
+                      int h);
 };
 
 }  // namespace eng

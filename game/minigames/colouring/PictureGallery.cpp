@@ -2,37 +2,107 @@
 
 #include <SDL.h>
 
+#include <condition_variable>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 #include "engine/render/PngFile.h"
 
 namespace game {
 namespace {
 
-std::string& galleryFolder() {
-    static std::string folder;
-    return folder;
+// The pictures waiting to be written, by file, and the one thread that writes them.
+class Writer {
+  public:
+    ~Writer() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();  // what was sent is written before the game ends
+    }
+    void send(std::string file, std::vector<std::uint32_t> pixels, int w, int h) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            waiting_[file] = {std::move(pixels), w, h};
+            if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+        }
+        wake_.notify_all();
+    }
+    bool flush() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        idle_.wait(lock, [this] { return waiting_.empty() && !writing_; });
+        const bool ok = !failed_;
+        failed_ = false;
+        return ok;
+    }
+    std::string folder;
+    std::mutex folderMutex;
+
+  private:
+    struct Job {
+        std::vector<std::uint32_t> pixels;
+        int w = 0, h = 0;
+    };
+    void run() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+            if (waiting_.empty()) return;  // stopping, and nothing left to write
+            auto next = waiting_.begin();
+            const std::string file = next->first;
+            Job job = std::move(next->second);
+            waiting_.erase(next);
+            writing_ = true;
+            lock.unlock();
+            const bool ok = eng::PngFile::write(file, job.pixels, job.w, job.h);
+            lock.lock();
+            writing_ = false;
+            failed_ = failed_ || !ok;
+            if (waiting_.empty()) idle_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::map<std::string, Job> waiting_;
+    bool writing_ = false, stopping_ = false, failed_ = false;
+    std::thread thread_;
+};
+
+Writer& writer() {
+    static Writer w;
+    return w;
 }
 
 }  // namespace
 
 void PictureGallery::setFolder(std::string folder) {
-    galleryFolder() = std::move(folder);
+    writer().flush();
+    std::lock_guard<std::mutex> lock(writer().folderMutex);
+    writer().folder = std::move(folder);
 }
 
-const std::string& PictureGallery::folder() {
-    return galleryFolder();
+std::string PictureGallery::folder() {
+    std::lock_guard<std::mutex> lock(writer().folderMutex);
+    return writer().folder;
 }
 
 std::string PictureGallery::fileOf(const std::string& picture) {
-    if (folder().empty()) return {};
-    return (std::filesystem::path(folder()) / (picture + ".png")).string();
+    const std::string dir = folder();
+    if (dir.empty()) return {};
+    return (std::filesystem::path(dir) / (picture + ".png")).string();
 }
 
 void PictureGallery::load(const std::string& picture, ColouringPage& page) {
     const std::string file = fileOf(picture);
     if (file.empty()) return;
+    writer().flush();  // a picture still on its way is read as it will be
     bool damaged = false;
     if (auto saved = eng::PngFile::read(file, page.width(), page.height(), damaged)) {
         page.restore(*saved);
@@ -47,7 +117,16 @@ void PictureGallery::load(const std::string& picture, ColouringPage& page) {
 
 bool PictureGallery::save(const std::string& picture, ColouringPage& page) {
     const std::string file = fileOf(picture);
-    return !file.empty() && eng::PngFile::write(file, *page.canvas());
+    if (file.empty()) return false;
+    const eng::PixelCanvas& canvas = *page.canvas();
+    writer().send(file,
+                  {canvas.pixels(), canvas.pixels() + size_t(canvas.width()) * canvas.height()},
+                  canvas.width(), canvas.height());
+    return true;
+}
+
+bool PictureGallery::flush() {
+    return writer().flush();
 }
 
 }  // namespace game

@@ -67,6 +67,7 @@ TEST_F(GalleryVisitTest, ADamagedSavedPictureStartsCleanAndIsSetAside) {
     EXPECT_FALSE(picture().page()->coloured());
     EXPECT_TRUE(fs::exists(folder / "unicorn.png.damaged"));
     eng::test::drag(*engine, onPage(300, 470), onPage(400, 470), 4);
+    EXPECT_TRUE(PictureGallery::flush());
     EXPECT_TRUE(fs::exists(folder / "unicorn.png")) << "the next stroke saves it afresh";
 }
 

@@ -1,6 +1,7 @@
-// The gallery keeps each coloured picture as a PNG in the data folder: it comes back on a new
-// page (a restart), a picture half-written by a kill never replaces the whole one, and a damaged
-// file is set aside with a log line while the clean drawing shows.
+// The gallery keeps each coloured picture as a PNG in the data folder, written off the main
+// thread: it comes back on a new page (a restart), the newest of many quick saves is the one
+// kept, a picture half-written by a kill never replaces the whole one, and a damaged file is set
+// aside with a log line while the clean drawing shows.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -45,6 +46,7 @@ TEST_F(PictureGalleryTest, APaintedPictureComesBackOnTheNextStart) {
     ColouringPage page = cleanPage();
     page.dab({10, 10}, 3, kGreen);
     ASSERT_TRUE(PictureGallery::save("fish", page));
+    EXPECT_TRUE(PictureGallery::flush());
     EXPECT_TRUE(fs::exists(folder / "fish.png"));
     EXPECT_FALSE(fs::exists(folder / "fish.png.writing"));
 
@@ -57,10 +59,23 @@ TEST_F(PictureGalleryTest, APaintedPictureComesBackOnTheNextStart) {
     EXPECT_FALSE(other.coloured());
 }
 
+TEST_F(PictureGalleryTest, ManySavesOfOnePictureWhileItIsWrittenEndWithTheNewest) {
+    ColouringPage page = cleanPage();
+    for (int x = 0; x < 40; ++x) {
+        page.dab({x, 5}, 0, kGreen);
+        PictureGallery::save("balloons", page);
+    }
+    ASSERT_TRUE(PictureGallery::flush());
+    ColouringPage later = cleanPage();
+    PictureGallery::load("balloons", later);
+    EXPECT_EQ(later.canvas()->at(39, 5), PixelCanvas::pack(kGreen));
+}
+
 TEST_F(PictureGalleryTest, AWriteCutShortByAKillLeavesTheLastWholePicture) {
     ColouringPage page = cleanPage();
     page.dab({5, 5}, 2, kGreen);
     ASSERT_TRUE(PictureGallery::save("star", page));
+    ASSERT_TRUE(PictureGallery::flush());
     // What a kill in the middle of the next save leaves: half a file aside, the old one in place.
     std::ofstream(folder / "star.png.writing", std::ios::binary) << "\x89PNG\r\n\x1a\n half";
     ColouringPage later = cleanPage();
@@ -84,12 +99,14 @@ TEST_F(PictureGalleryTest, ADamagedPictureIsSetAsideAndTheCleanDrawingShown) {
          [](const fs::path&) {
              ColouringPage wide(std::vector<std::uint32_t>(size_t(50) * 30, kWhite), 50, 30);
              PictureGallery::save("castle", wide);
+             PictureGallery::flush();
          }},
     };
     for (const Case& c : cases) {
         ColouringPage page = cleanPage();
         page.dab({20, 15}, 4, kGreen);
         ASSERT_TRUE(PictureGallery::save("castle", page));
+        ASSERT_TRUE(PictureGallery::flush());
         c.damage(folder / "castle.png");
         fs::remove(folder / "castle.png.damaged");
 
@@ -108,8 +125,11 @@ TEST_F(PictureGalleryTest, AFolderThatCannotBeWrittenIsReportedAndPlayGoesOn) {
     PictureGallery::setFolder(folder.string() + "_file");
     ColouringPage page = cleanPage();
     eng::test::LogCapture log;
-    EXPECT_FALSE(PictureGallery::save("rainbow", page));
+    EXPECT_TRUE(PictureGallery::save("rainbow", page));
+    EXPECT_FALSE(PictureGallery::flush());
     EXPECT_EQ(log.count("could not be saved"), 1) << log.all();
+    EXPECT_TRUE(PictureGallery::save("rainbow", page)) << "and the next try goes ahead";
+    PictureGallery::flush();
     fs::remove(folder.string() + "_file");
 }
 
