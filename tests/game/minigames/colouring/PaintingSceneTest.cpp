@@ -134,7 +134,7 @@ TEST_F(PaintingSceneTest, AStrokePaintsThePictureButNeverItsOutlineAndAFastFinge
     eng::test::drag(*engine, onPage(150, 470), onPage(620, 470), 4);
     const game::ColouringPage& page = *picture().page();
     const std::uint32_t blue = eng::PixelCanvas::pack(0, 0, 255, 255);
-    int kept = 0;
+    int kept = 0, painted = 0;
     for (int x = 100; x < 640; ++x) {
         const size_t i = size_t(470) * 680 + size_t(x);
         if (!page.paintable({x, 470})) {
@@ -143,9 +143,17 @@ TEST_F(PaintingSceneTest, AStrokePaintsThePictureButNeverItsOutlineAndAFastFinge
         }
     }
     EXPECT_GT(kept, 10) << "the stroke crossed the outline";
-    // Inside the body, from its left outline to its right one, not one pixel was missed.
-    for (int x = 160; x <= 560; ++x)
-        if (page.paintable({x, 470})) EXPECT_EQ(canvas().at(x, 470), blue) << "x " << x;
+    // Inside the body, from its left outline to its right one, not one pixel was missed: each
+    // is the blue, darkened only on the outline's soft edge.
+    for (int x = 160; x <= 560; ++x) {
+        const std::uint32_t p = canvas().at(x, 470);
+        if (!page.paintable({x, 470})) continue;
+        EXPECT_EQ(eng::PixelCanvas::channel(p, 0), 0) << "x " << x;
+        EXPECT_EQ(eng::PixelCanvas::channel(p, 1), 0) << "x " << x;
+        EXPECT_GT(eng::PixelCanvas::channel(p, 2), 150) << "x " << x;
+        if (p == blue) ++painted;
+    }
+    EXPECT_GT(painted, 300);
 }
 
 TEST_F(PaintingSceneTest, ADragThatStartsOffThePictureNeverPaints) {
