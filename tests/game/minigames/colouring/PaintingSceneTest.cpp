@@ -94,6 +94,19 @@ TEST_F(PaintingSceneTest, DonePaysTheActivityStarsOnceAndMovesToThePlayAreaAfter
     EXPECT_EQ(stars(), before + game::EconomyHandler::instance->numberOfStarsToAdded);
 }
 
+TEST_F(PaintingSceneTest, TheSofaLeadsToTheLivingRoomAndNoCareMeterIsWrittenBack) {
+    int livingRoomBuilt = 0;
+    engine->scenes().registerScene(std::string(GC::Living_Room_SN),
+                                   [&](eng::Scene&) { ++livingRoomBuilt; });
+    store.setFloat(std::string(GC::kitchenValuePreference), 0.6f);
+    openBook();
+    seconds(3.0f);  // the meters would have drained in a room
+    tapOn("Living Room Button", 1.5f);
+    EXPECT_EQ(livingRoomBuilt, 1);
+    EXPECT_FLOAT_EQ(store.getFloat(std::string(GC::kitchenValuePreference)), 0.6f);
+    EXPECT_FALSE(store.hasKey(std::string(GC::tubValuePreference)));
+}
+
 TEST_F(PaintingSceneTest, PencilsDrawThinPensWideAndTheEraserIsWideAndEndsStickers) {
     openBook();
     struct Step {
