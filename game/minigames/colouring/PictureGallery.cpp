@@ -7,7 +7,6 @@
 #include <map>
 #include <mutex>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 #include "engine/render/PngFile.h"
@@ -15,7 +14,8 @@
 namespace game {
 namespace {
 
-// The pictures waiting to be written, by file, and the one thread that writes them.
+// The pictures waiting to be written, by file, and the one thread that writes them: an SDL
+// thread, so SDL tidies what it keeps for the thread (its error text) when it ends.
 class Writer {
   public:
     ~Writer() {
@@ -24,14 +24,17 @@ class Writer {
             stopping_ = true;
         }
         wake_.notify_all();
-        if (thread_.joinable()) thread_.join();  // what was sent is written before the game ends
+        if (thread_) SDL_WaitThread(thread_, nullptr);  // what was sent is written before the end
     }
     void send(std::string file, std::vector<std::uint32_t> pixels, int w, int h) {
+        bool alone = false;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             waiting_[file] = {std::move(pixels), w, h};
-            if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+            if (!thread_) thread_ = SDL_CreateThread(&Writer::start, "picture writer", this);
+            alone = !thread_;
         }
+        if (alone) writeAll();  // no thread could be started: written here, at once
         wake_.notify_all();
     }
     bool flush() {
@@ -49,30 +52,42 @@ class Writer {
         std::vector<std::uint32_t> pixels;
         int w = 0, h = 0;
     };
+    static int start(void* writer) {
+        static_cast<Writer*>(writer)->run();
+        return 0;
+    }
     void run() {
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
             wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
             if (waiting_.empty()) return;  // stopping, and nothing left to write
-            auto next = waiting_.begin();
-            const std::string file = next->first;
-            Job job = std::move(next->second);
-            waiting_.erase(next);
-            writing_ = true;
-            lock.unlock();
-            const bool ok = eng::PngFile::write(file, job.pixels, job.w, job.h);
-            lock.lock();
-            writing_ = false;
-            failed_ = failed_ || !ok;
-            if (waiting_.empty()) idle_.notify_all();
+            writeOne(lock);
         }
+    }
+    void writeAll() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (!waiting_.empty()) writeOne(lock);
+    }
+    // Writes the first picture waiting, with the lock let go meanwhile.
+    void writeOne(std::unique_lock<std::mutex>& lock) {
+        auto next = waiting_.begin();
+        const std::string file = next->first;
+        Job job = std::move(next->second);
+        waiting_.erase(next);
+        writing_ = true;
+        lock.unlock();
+        const bool ok = eng::PngFile::write(file, job.pixels, job.w, job.h);
+        lock.lock();
+        writing_ = false;
+        failed_ = failed_ || !ok;
+        if (waiting_.empty()) idle_.notify_all();
     }
 
     std::mutex mutex_;
     std::condition_variable wake_, idle_;
     std::map<std::string, Job> waiting_;
     bool writing_ = false, stopping_ = false, failed_ = false;
-    std::thread thread_;
+    SDL_Thread* thread_ = nullptr;
 };
 
 Writer& writer() {
