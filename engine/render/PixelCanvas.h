@@ -15,6 +15,7 @@ namespace eng {
 /// A box of whole pixels, x0..x1 and y0..y1 with the ends excluded; rows count from the top.
 struct PixelBox {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    /// No pixel in it.
     bool empty() const { return x0 >= x1 || y0 >= y1; }
     bool operator==(const PixelBox&) const = default;
     /// The smallest box holding both (an empty box adds nothing).
@@ -27,6 +28,7 @@ class PixelCanvas {
   public:
     /// w x h pixels (at least 1 x 1), every one set to fill (RGBA bytes packed by pack()).
     PixelCanvas(int w, int h, std::uint32_t fill = 0);
+    /// Frees the texture with the pixels.
     ~PixelCanvas();
     PixelCanvas(const PixelCanvas&) = delete;
     PixelCanvas& operator=(const PixelCanvas&) = delete;
@@ -38,6 +40,7 @@ class PixelCanvas {
     /// One channel of a pixel: 0 red, 1 green, 2 blue, 3 alpha.
     static std::uint8_t channel(std::uint32_t pixel, int index);
 
+    /// Pixels across and down.
     int width() const { return w_; }
     int height() const { return h_; }
     /// The whole picture as a box.
@@ -45,6 +48,7 @@ class PixelCanvas {
     /// Row by row from the top; after writing, say where with markChanged.
     std::uint32_t* pixels() { return pixels_.data(); }
     const std::uint32_t* pixels() const { return pixels_.data(); }
+    /// One pixel (x from the left, y from the top), inside the picture.
     std::uint32_t at(int x, int y) const { return pixels_[size_t(y) * size_t(w_) + size_t(x)]; }
     /// Replaces every pixel (a vector of exactly width x height) and marks the whole picture.
     void assign(const std::vector<std::uint32_t>& pixels);

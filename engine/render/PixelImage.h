@@ -15,6 +15,7 @@ class PixelImage : public Graphic {
     /// A point of the rectangle (local units) as a pixel of the canvas (rows from the top),
     /// outside the canvas when the point is outside the rectangle.
     Vec2 localToPixel(Vec2 local) const;
+    /// Draws the canvas over the rectangle, sending it what changed first.
     void draw(Renderer& renderer) override;
 };
 
