@@ -105,13 +105,48 @@ void Drawable_DrawingColor::endStroke() {
     painted_ = false;
 }
 
+std::vector<Drawable_DrawingColor::Placed> Drawable_DrawingColor::shownStickers() const {
+    std::vector<Placed> shown;
+    for (const Placed& p : stickers_)
+        if (p.object && p.object->activeSelf()) shown.push_back(p);
+    return shown;
+}
+
 void Drawable_DrawingColor::keep() {
-    if (page_) PictureGallery::save(pictureName, *page_);
+    if (!page_) return;
+    PictureGallery::save(pictureName, *page_);
+    std::vector<PictureGallery::KeptSticker> kept;
+    for (const Placed& p : shownStickers()) {
+        const eng::Vec3 at = p.object->transform().localPosition();
+        kept.push_back({p.number, at.x, at.y});
+    }
+    PictureGallery::saveStickers(pictureName, kept);
+}
+
+void Drawable_DrawingColor::addSticker(eng::GameObject& sticker, int number, bool undoable) {
+    std::erase_if(stickers_, [](const Placed& p) { return !p.object; });
+    stickers_.push_back({&sticker, number});
+    if (!undoable || !page_) return;
+    page_->history().pushAction([placed = eng::Ref<eng::GameObject>(&sticker)] {
+        if (!placed) return;
+        placed->setActive(false);  // gone from what is kept at once, destroyed at the frame's end
+        eng::GameObject::destroy(placed.get());
+    });
+    keep();
 }
 
 void Drawable_DrawingColor::ResetCanvas() {
     if (!page_) return;
     page_->clear();
+    std::vector<eng::Ref<eng::GameObject>> hidden;
+    for (const Placed& p : shownStickers()) {
+        p.object->setActive(false);
+        hidden.push_back(p.object);
+    }
+    page_->history().attachToNewest([hidden] {
+        for (const auto& sticker : hidden)
+            if (sticker) sticker->setActive(true);
+    });
     keep();
 }
 

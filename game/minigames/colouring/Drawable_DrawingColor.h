@@ -50,8 +50,10 @@ class Drawable_DrawingColor : public eng::Component,
     /// One brush point at a screen point (pixels from the bottom-left): a square where a stroke
     /// starts, the joining line from the last point otherwise; nothing off the picture.
     void PenBrush(eng::Vec2 screenPx);
-    /// Back to the clean drawing (undoable), and kept so.
+    /// Back to the clean drawing, its stickers taken off (undoable), and kept so.
     void ResetCanvas();
+    /// A sticker (number from 1) now on this picture: kept with it; undoable when just placed.
+    void addSticker(eng::GameObject& sticker, int number, bool undoable);
     /// Takes back the newest stroke, fill, new page or sticker; false when there is none.
     bool undo();
     /// Counts the pixels that may be painted and those painted so far.
@@ -64,7 +66,15 @@ class Drawable_DrawingColor : public eng::Component,
     void endStroke();
     void keep();
 
+    struct Placed {
+        eng::Ref<eng::GameObject> object;
+        int number;
+    };
+    /// The stickers now shown on the picture.
+    std::vector<Placed> shownStickers() const;
+
     std::unique_ptr<ColouringPage> page_;
+    std::vector<Placed> stickers_;
     std::optional<PagePoint> previous_drag_position;
     bool stroking_ = false;
     bool painted_ = false;

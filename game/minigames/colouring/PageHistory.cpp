@@ -57,6 +57,15 @@ void PageHistory::pushAction(std::function<void()> undo) {
     trim();
 }
 
+void PageHistory::attachToNewest(std::function<void()> undo) {
+    if (entries_.empty()) return;
+    std::function<void()>& action = entries_.back().action;
+    action = [before = std::move(action), undo = std::move(undo)] {
+        if (before) before();
+        undo();
+    };
+}
+
 bool PageHistory::undo() {
     if (open_) end();
     if (entries_.empty()) return false;

@@ -27,6 +27,8 @@ class PageHistory {
     void end();
     /// Something that is not pixels (a sticker) and how to take it back.
     void pushAction(std::function<void()> undo);
+    /// Adds to the newest entry something to take back with it (stickers hidden by a new page).
+    void attachToNewest(std::function<void()> undo);
     /// Takes back the newest entry; false when there is none.
     bool undo();
     /// Entries undo can take back.

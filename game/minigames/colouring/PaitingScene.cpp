@@ -13,6 +13,7 @@
 #include "game/core/VelvetmaneGameEvents.h"
 #include "game/framework/UiManager.h"
 #include "game/minigames/colouring/Drawable_DrawingColor.h"
+#include "game/minigames/colouring/PictureGallery.h"
 
 namespace game {
 namespace {
@@ -51,9 +52,15 @@ void sendTool(const char* family, int number) {
 
 void PaitingScene::awake() {
     instance = this;
+    // Every picture as the child left it, the hidden ones too, so the thumbnails show them.
     for (const auto& shape : shapes)
-        if (auto* picture = shape ? shape->getComponent<Drawable_DrawingColor>() : nullptr)
+        if (auto* picture = shape ? shape->getComponent<Drawable_DrawingColor>() : nullptr) {
             picture->preparePage();
+            for (const PictureGallery::KeptSticker& s :
+                 PictureGallery::loadStickers(picture->pictureName))
+                if (eng::GameObject* sticker = makeSticker(*picture, s.number, {s.x, s.y}))
+                    picture->addSticker(*sticker, s.number, false);
+        }
 }
 
 void PaitingScene::onDestroy() {
@@ -199,6 +206,7 @@ void PaitingScene::stampSelection(int num) {
     sendTool("STICKERS_SELECTED_", num);
     showOnly(StampShine, num - 1);
     if (uiManager) uiManager->buttonClickSound();
+    chosenSticker_ = num;
     if (StampImage && num >= 1 && num <= int(stickers.size()))
         if (auto* image = StampImage->getComponent<eng::Image>()) {
             image->sprite = stickers[size_t(num - 1)];
@@ -212,14 +220,26 @@ void PaitingScene::showOnly(std::vector<ObjectRef>& shines, int index) {
     for (size_t k = 0; k < shines.size(); ++k) setShine(shines[k], int(k) == index);
 }
 
-void PaitingScene::placeSticker(eng::Vec2 screenPx, Drawable_DrawingColor& picture) {
-    if (!Stamp || !StampImage) return;
+eng::GameObject* PaitingScene::makeSticker(Drawable_DrawingColor& picture, int number,
+                                           eng::Vec2 at) {
+    if (!StampImage || number < 1 || number > int(stickers.size())) return nullptr;
     eng::GameObject* sticker = eng::GameObject::instantiate(*StampImage, &picture.transform());
     sticker->setName("StampImage" + std::to_string(StampCounter++));
+    if (auto* image = sticker->getComponent<eng::Image>()) {
+        image->sprite = stickers[size_t(number - 1)];
+        image->setNativeSize();
+    }
     sticker->setActive(true);
-    const eng::Vec2 at = eng::EventSystem::screenToLocal(picture.transform(), screenPx);
     sticker->transform().setLocalPosition({at.x, at.y, -2.0f});
     sticker->transform().setLocalScale({values.stickerScale, values.stickerScale, 1.0f});
+    return sticker;
+}
+
+void PaitingScene::placeSticker(eng::Vec2 screenPx, Drawable_DrawingColor& picture) {
+    if (!Stamp) return;
+    eng::GameObject* sticker = makeSticker(
+        picture, chosenSticker_, eng::EventSystem::screenToLocal(picture.transform(), screenPx));
+    if (!sticker) return;
     Temp = sticker;
     // The sparkles burst where the sticker lands; the pop sounds every time, the praise when
     // the last one has finished.
@@ -228,10 +248,7 @@ void PaitingScene::placeSticker(eng::Vec2 screenPx, Drawable_DrawingColor& pictu
     ParticlesPlay();
     AppreciationPlay();
     if (stickerAudio) stickerAudio->play();
-    if (ColouringPage* page = picture.page())
-        page->history().pushAction([placed = eng::Ref<eng::GameObject>(sticker)] {
-            if (placed) eng::GameObject::destroy(placed.get());
-        });
+    picture.addSticker(*sticker, chosenSticker_, true);
 }
 
 void PaitingScene::setBucket(bool on) {

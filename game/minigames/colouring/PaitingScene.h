@@ -111,8 +111,11 @@ class PaitingScene : public eng::Component {
     Drawable_DrawingColor* shownPicture() const;
 
   private:
+    /// A copy of the sticker template showing sticker number (from 1) on picture at a local point.
+    eng::GameObject* makeSticker(Drawable_DrawingColor& picture, int number, eng::Vec2 at);
     void showOnly(std::vector<ObjectRef>& shines, int index);
     void setBucket(bool on);
+    int chosenSticker_ = 1;
     static int storedIndex();
 };
 

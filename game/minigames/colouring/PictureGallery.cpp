@@ -4,8 +4,11 @@
 
 #include <condition_variable>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -26,11 +29,12 @@ class Writer {
         wake_.notify_all();
         if (thread_) SDL_WaitThread(thread_, nullptr);  // what was sent is written before the end
     }
-    void send(std::string file, std::vector<std::uint32_t> pixels, int w, int h) {
+    /// Queues the writing of a file; a write of the same file still waiting is replaced.
+    void send(const std::string& file, std::function<bool()> write) {
         bool alone = false;
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            waiting_[file] = {std::move(pixels), w, h};
+            waiting_[file] = std::move(write);
             if (!thread_) thread_ = SDL_CreateThread(&Writer::start, "picture writer", this);
             alone = !thread_;
         }
@@ -48,10 +52,6 @@ class Writer {
     std::mutex folderMutex;
 
   private:
-    struct Job {
-        std::vector<std::uint32_t> pixels;
-        int w = 0, h = 0;
-    };
     static int start(void* writer) {
         static_cast<Writer*>(writer)->run();
         return 0;
@@ -71,12 +71,11 @@ class Writer {
     // Writes the first picture waiting, with the lock let go meanwhile.
     void writeOne(std::unique_lock<std::mutex>& lock) {
         auto next = waiting_.begin();
-        const std::string file = next->first;
-        Job job = std::move(next->second);
+        std::function<bool()> write = std::move(next->second);
         waiting_.erase(next);
         writing_ = true;
         lock.unlock();
-        const bool ok = eng::PngFile::write(file, job.pixels, job.w, job.h);
+        const bool ok = write();
         lock.lock();
         writing_ = false;
         failed_ = failed_ || !ok;
@@ -85,7 +84,7 @@ class Writer {
 
     std::mutex mutex_;
     std::condition_variable wake_, idle_;
-    std::map<std::string, Job> waiting_;
+    std::map<std::string, std::function<bool()>> waiting_;
     bool writing_ = false, stopping_ = false, failed_ = false;
     SDL_Thread* thread_ = nullptr;
 };
@@ -93,6 +92,28 @@ class Writer {
 Writer& writer() {
     static Writer w;
     return w;
+}
+
+// Writes text aside and renames it over file, as the pictures are written.
+bool writeText(const std::string& file, const std::string& text) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(fs::path(file).parent_path(), ec);
+    const std::string aside = file + ".writing";
+    bool ok = static_cast<bool>(std::ofstream(aside, std::ios::binary | std::ios::trunc) << text);
+    if (ok) fs::rename(aside, file, ec);
+    if (!ok || ec) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "stickers '%s' could not be saved",
+                     file.c_str());
+        fs::remove(aside, ec);
+        return false;
+    }
+    return true;
+}
+
+std::string stickersFileOf(const std::string& picture) {
+    const std::string png = PictureGallery::fileOf(picture);
+    return png.empty() ? png : png.substr(0, png.size() - 4) + ".stickers";
 }
 
 }  // namespace
@@ -134,10 +155,39 @@ bool PictureGallery::save(const std::string& picture, ColouringPage& page) {
     const std::string file = fileOf(picture);
     if (file.empty()) return false;
     const eng::PixelCanvas& canvas = *page.canvas();
-    writer().send(file,
-                  {canvas.pixels(), canvas.pixels() + size_t(canvas.width()) * canvas.height()},
-                  canvas.width(), canvas.height());
+    writer().send(
+        file, [file, w = canvas.width(), h = canvas.height(),
+               pixels = std::vector<std::uint32_t>(
+                   canvas.pixels(), canvas.pixels() + size_t(canvas.width()) * canvas.height())] {
+            return eng::PngFile::write(file, pixels, w, h);
+        });
     return true;
+}
+
+void PictureGallery::saveStickers(const std::string& picture, const std::vector<KeptSticker>& all) {
+    const std::string file = stickersFileOf(picture);
+    if (file.empty()) return;
+    std::ostringstream text;
+    for (const KeptSticker& s : all) text << s.number << ' ' << s.x << ' ' << s.y << '\n';
+    writer().send(file, [file, text = text.str()] { return writeText(file, text); });
+}
+
+std::vector<PictureGallery::KeptSticker> PictureGallery::loadStickers(const std::string& picture) {
+    std::vector<KeptSticker> all;
+    const std::string file = stickersFileOf(picture);
+    if (file.empty()) return all;
+    writer().flush();
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        KeptSticker s;
+        if (fields >> s.number >> s.x >> s.y)
+            all.push_back(s);
+        else
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "'%s': a sticker line '%s' is not read",
+                        file.c_str(), line.c_str());
+    }
+    return all;
 }
 
 bool PictureGallery::flush() {

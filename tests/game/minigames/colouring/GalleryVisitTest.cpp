@@ -1,8 +1,10 @@
-// Each picture keeps its colouring when the book is left and the game started again, shown on
-// the page and in its thumbnail; a damaged saved picture starts clean and is set aside.
+// Each picture keeps its colouring and its stickers when the book is left and the game started
+// again, shown on the page and in its thumbnail; a damaged saved picture starts clean and is set
+// aside.
 #include <filesystem>
 #include <fstream>
 
+#include "engine/render/Image.h"
 #include "engine/render/PixelImage.h"
 #include "game/minigames/colouring/PictureGallery.h"
 #include "tests/game/minigames/colouring/ColouringFixture.h"
@@ -58,6 +60,44 @@ TEST_F(GalleryVisitTest, EveryPictureKeepsItsColouringAfterARestart) {
     eng::test::tap(*engine, drawable->thumbnails[0]->gameObject());
     frames(1);
     EXPECT_EQ(book().shownPicture(), drawable);
+}
+
+TEST_F(GalleryVisitTest, StickersStayOnTheirPictureAcrossARestartUntilANewPage) {
+    auto shownStickers = [this] {
+        std::vector<eng::Vec3> at;
+        eng::Transform& page = picture().transform();
+        for (int i = 0; i < page.childCount(); ++i)
+            if (page.child(i)->gameObject().activeSelf())
+                at.push_back(page.child(i)->localPosition());
+        return at;
+    };
+    openBook();
+    tapOn("Stickers Button");
+    tapOn("Sticker 3");
+    eng::test::tap(*engine, onPage(100, 100));
+    tapOn("Sticker 5");
+    eng::test::tap(*engine, onPage(500, 600));
+    tapOn("Undo Button", 0.1f);  // the second one is taken back, and not kept
+    const std::vector<eng::Vec3> placed = shownStickers();
+    ASSERT_EQ(placed.size(), 1u);
+
+    restart();
+    openBook();
+    const std::vector<eng::Vec3> back = shownStickers();
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_NEAR(back[0].x, placed[0].x, 0.01f);
+    EXPECT_NEAR(back[0].y, placed[0].y, 0.01f);
+    EXPECT_EQ(picture().transform().child(0)->gameObject().getComponent<eng::Image>()->sprite,
+              book().stickers[2]);
+
+    tapOn("New Page Button", 0.1f);
+    EXPECT_TRUE(shownStickers().empty());
+    tapOn("Undo Button", 0.1f);
+    EXPECT_EQ(shownStickers().size(), 1u) << "the new page comes back with its sticker";
+    tapOn("New Page Button", 0.1f);
+    restart();
+    openBook();
+    EXPECT_TRUE(shownStickers().empty());
 }
 
 TEST_F(GalleryVisitTest, ADamagedSavedPictureStartsCleanAndIsSetAside) {

@@ -71,6 +71,21 @@ TEST_F(PictureGalleryTest, ManySavesOfOnePictureWhileItIsWrittenEndWithTheNewest
     EXPECT_EQ(later.canvas()->at(39, 5), PixelCanvas::pack(kGreen));
 }
 
+TEST_F(PictureGalleryTest, StickersAreKeptBesideTheirPictureAndABadLineIsSkipped) {
+    PictureGallery::saveStickers("cake", {{3, 10.5f, -20.0f}, {12, -300.0f, 250.25f}});
+    ASSERT_TRUE(PictureGallery::flush());
+    std::ofstream(folder / "cake.stickers", std::ios::app) << "a scribble\n7 1 2\n";
+    eng::test::LogCapture log;
+    const auto kept = PictureGallery::loadStickers("cake");
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept[0].number, 3);
+    EXPECT_FLOAT_EQ(kept[0].x, 10.5f);
+    EXPECT_FLOAT_EQ(kept[1].y, 250.25f);
+    EXPECT_EQ(kept[2].number, 7);
+    EXPECT_EQ(log.count("is not read"), 1) << log.all();
+    EXPECT_TRUE(PictureGallery::loadStickers("fish").empty());
+}
+
 TEST_F(PictureGalleryTest, AWriteCutShortByAKillLeavesTheLastWholePicture) {
     ColouringPage page = cleanPage();
     page.dab({5, 5}, 2, kGreen);
