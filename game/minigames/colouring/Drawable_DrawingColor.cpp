@@ -44,6 +44,7 @@ std::optional<PagePoint> Drawable_DrawingColor::pixelAt(eng::Vec2 screenPx) cons
 }
 
 void Drawable_DrawingColor::onPointerDown(eng::PointerEventData& e) {
+    if (!page_) return;
     PaitingScene* scene = PaitingScene::instance.get();
     if (scene && scene->Stamp) {
         scene->placeSticker(e.position, *this);

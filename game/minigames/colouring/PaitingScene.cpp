@@ -54,13 +54,17 @@ void PaitingScene::awake() {
     instance = this;
     // Every picture as the child left it, the hidden ones too, so the thumbnails show them.
     for (const auto& shape : shapes)
-        if (auto* picture = shape ? shape->getComponent<Drawable_DrawingColor>() : nullptr) {
+        if (auto* picture = shape ? shape->getComponent<Drawable_DrawingColor>() : nullptr)
             picture->preparePage();
+}
+
+void PaitingScene::restoreStickers() {
+    for (const auto& shape : shapes)
+        if (auto* picture = shape ? shape->getComponent<Drawable_DrawingColor>() : nullptr)
             for (const PictureGallery::KeptSticker& s :
                  PictureGallery::loadStickers(picture->pictureName))
                 if (eng::GameObject* sticker = makeSticker(*picture, s.number, {s.x, s.y}))
                     picture->addSticker(*sticker, s.number, false);
-        }
 }
 
 void PaitingScene::onDestroy() {
@@ -71,6 +75,7 @@ void PaitingScene::start() {
     instance = this;
     Stamp = false;
     StampCounter = 0;
+    restoreStickers();
     if (musicAudioSource) {
         musicAudioSource->setVolume(prefs().getFloat(std::string(C::musicValue), 0.2f));
         musicAudioSource->play();

@@ -111,6 +111,8 @@ class PaitingScene : public eng::Component {
     Drawable_DrawingColor* shownPicture() const;
 
   private:
+    /// The stickers each picture kept from earlier visits, back on it.
+    void restoreStickers();
     /// A copy of the sticker template showing sticker number (from 1) on picture at a local point.
     eng::GameObject* makeSticker(Drawable_DrawingColor& picture, int number, eng::Vec2 at);
     void showOnly(std::vector<ObjectRef>& shines, int index);
