@@ -1,21 +1,29 @@
 // The per-frame update of real rooms, built as the game builds them (headless, every engine
-// module, a silent sound backend, every scene registered by its load name), each at its busiest:
-// the tub room with 0, 400 and 1,600 owned soaps on its shelf, the living room, the kitchen with
-// every plate served, the colouring book with a finger painting across the page. Budget: 0.5 ms per
-// frame each. A new room adds one benchmark below.
+// module, a silent sound backend, every scene registered by its load name), each room at its
+// busiest (each benchmark says how). Budget: 0.5 ms per frame each. A new room adds one benchmark
+// below.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
 #include <string>
 
+#include "engine/anim/Animation.h"
 #include "engine/app/EngineModules.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/EventSystem.h"
 #include "engine/prefs/MemoryStore.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
 #include "game/GameScenes.h"
 #include "game/core/GameConstants.h"
+#include "game/minigames/alphabet/AlphabetClick.h"
+#include "game/minigames/alphabet/MG_Alphabet_GameManager.h"
+#include "game/rooms/playarea/PlayAreaCharacter.h"
+#include "game/rooms/playarea/PlayAreaManager.h"
+#include "game/rooms/playarea/PlayingInstrument.h"
 
 namespace {
 
@@ -105,6 +113,78 @@ void BM_KitchenFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_KitchenFrame)->Unit(benchmark::kMicrosecond);
 
+// The alphabet game in its first seconds, when letters climb slowest and the most are in the
+// sky at once (eleven), with a child popping each one as it reaches the middle: sounds, spoken
+// names and droplets. The clock is held there, so every frame is as busy as the first ones.
+void BM_AlphabetGameFrame(benchmark::State& state) {
+    Room room(GC::Alphabet_MG_SN, nothingOwned);
+    if (!room.opened) return state.SkipWithError("the game did not open");
+    eng::Scene& scene = *room.engine->scenes().activeScene();
+    auto& game = *scene.find("Game Manager")->getComponent<game::MG_Alphabet_GameManager>();
+    eng::Transform& letters = game.parentOfAlphabets->transform();
+    for (auto _ : state) {
+        game.timerOfGame = 60.0f;
+        game.speedOfSpellMove = 8.0f;
+        for (int i = 0; i < letters.childCount(); ++i) {
+            eng::GameObject& letter = letters.child(i)->gameObject();
+            if (letter.transform().position().y > 0.0f)
+                letter.getComponent<game::AlphabetClick>()->pop();
+        }
+        room.engine->tick(kFrame);
+    }
+    state.SetLabel(std::to_string(letters.childCount()) + " letters in the sky");
+}
+BENCHMARK(BM_AlphabetGameFrame)->Unit(benchmark::kMicrosecond);
+
+// The playroom's busiest moment: the unicorn drums with the drum in its hooves, its loop and
+// props clips running, the meter rising every 1.5 s, while the shelf toys and the robot move.
+void BM_PlayAreaFrame(benchmark::State& state) {
+    Room room(GC::PlayArea_SN, nothingOwned);
+    if (!room.opened) return state.SkipWithError("the room did not open");
+    eng::Scene& scene = *room.engine->scenes().activeScene();
+    auto& manager = *scene.find("Game Manager")->getComponent<game::PlayAreaManager>();
+    auto& unicorn = static_cast<game::PlayAreaCharacter&>(*manager.selectedCharacter);
+    auto& drum = *scene.find("Drum")->getComponent<game::PlayingInstrument>();
+    auto& robot = *scene.find("Robot")->getComponent<eng::Animation>();
+    for (auto _ : state) {
+        // Given again as soon as it is home, and the robot kept dancing.
+        if (!unicorn.instrument && !eng::Tween::isTweening(drum.transform()))
+            unicorn.playInstrument(drum);
+        if (!robot.isPlaying()) robot.play("robot_hop");
+        room.engine->tick(kFrame);
+    }
+}
+BENCHMARK(BM_PlayAreaFrame)->Unit(benchmark::kMicrosecond);
+// The finger on a screen point over an object's centre.
+eng::Vec2 screenPointOf(eng::Engine& engine, const char* name) {
+    eng::GameObject* object = engine.scenes().activeScene()->find(name);
+    eng::Vec3 at = object ? object->transform().position() : eng::Vec3{};
+    return eng::Camera::main().worldToScreenPoint({at.x, at.y, 0.0f}).xy();
+}
+
+// The door closed, notes and sparkles over it, the meter rising step by step, and a spray held
+// and moving, puffing its mist: the toilet's busiest few seconds.
+void BM_ToiletFrame(benchmark::State& state) {
+    Room room(GC::Toilet_SN, nothingOwned);
+    eng::Engine& engine = *room.engine;
+    auto& events = *engine.subsystem<eng::EventSystem>();
+    const eng::Vec2 door = screenPointOf(engine, "Door Tutorial");
+    events.pointerDown(door);
+    engine.tick(kFrame);
+    events.pointerUp(door);
+    for (int i = 0; i < 150; ++i) engine.tick(kFrame);
+    const eng::Vec2 spray = screenPointOf(engine, "Spray SPRAY_ROSE");
+    events.pointerDown(spray);
+    engine.tick(kFrame);
+    for (int i = 1; i <= 10; ++i) {
+        events.pointerMove(spray + eng::Vec2{-20.0f * i, -10.0f * i});
+        engine.tick(kFrame);
+    }
+    room.measure(state);
+}
+// 300 frames stay within the business, which lasts 7 s from an empty meter.
+BENCHMARK(BM_ToiletFrame)->Iterations(300)->Unit(benchmark::kMicrosecond);
+
 // Screen pixels of a point of the colouring page (its centre at canvas (-230, -10), 680 wide).
 eng::Vec2 onColouringPage(float x, float y) {
     return {960.0f - 230.0f - 340.0f + x, 540.0f - 10.0f + 340.0f - y};
@@ -115,16 +195,16 @@ void BM_ColouringBookFrame(benchmark::State& state) {
         store.setInt(std::string(GC::isPaintGridSelectTutorialRun), 1);
         store.setInt(std::string(GC::isStartPaintTutorialRun), 1);
     });
+    if (!room.opened) return state.SkipWithError("the book did not open");
+    auto* events = room.engine->subsystem<eng::EventSystem>();
+    if (!events) return state.SkipWithError("no event system");
     // A finger down on the unicorn's body, moving 24 pixels a frame back and forth across it:
     // every frame paints a joined stretch of the pen's width.
-    auto* events = room.engine->subsystem<eng::EventSystem>();
-    if (!events) state.SkipWithError("no event system");
-    if (events) events->pointerDown(onColouringPage(200, 470));
+    events->pointerDown(onColouringPage(200, 470));
     int step = 0;
-    if (!room.opened) state.SkipWithError("the room did not open");
     for (auto _ : state) {
         const float x = 200.0f + float(std::abs((step++ % 30) - 15)) * 24.0f;
-        if (events) events->pointerMove(onColouringPage(x, 470.0f + float(step % 7) * 10.0f));
+        events->pointerMove(onColouringPage(x, 470.0f + float(step % 7) * 10.0f));
         room.engine->tick(kFrame);
     }
 }

@@ -8,9 +8,12 @@
 #include "game/frontend/menu/MainMenuScene.h"
 #include "game/frontend/selection/CharacterSelectionScene.h"
 #include "game/frontend/splash/SplashScene.h"
+#include "game/minigames/alphabet/AlphabetScene.h"
 #include "game/minigames/colouring/DrawingScene.h"
 #include "game/minigames/colouring/PictureGallery.h"
 #include "game/rooms/kitchen/KitchenScene.h"
+#include "game/rooms/playarea/PlayAreaScene.h"
+#include "game/rooms/toilet/ToiletScene.h"
 #include "game/rooms/tub/TubScene.h"
 #include "tools/playroom/PlayroomScene.h"
 #include "tools/sampler/EngineSampler.h"
@@ -30,6 +33,9 @@ constexpr SceneEntry kScenes[] = {
     {GameConstants::Living_Room_SN, buildLivingRoomScene},
     {GameConstants::Bath_SN, buildTubScene},
     {GameConstants::Kitchen_SN, buildKitchenScene},
+    {GameConstants::Alphabet_MG_SN, buildAlphabetScene},
+    {GameConstants::PlayArea_SN, buildPlayAreaScene},
+    {GameConstants::Toilet_SN, buildToiletScene},
     {GameConstants::Drawing_MG_SN, buildDrawingScene},
     {playroom::kSceneName, playroom::buildPlayroom},
     {sampler::kSceneName, sampler::buildEngineSampler},

@@ -258,9 +258,11 @@ SDL_Vertex midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
 }  // namespace
 
 bool Renderer::needsSplitting(const SDL_Vertex* v, int count) const {
-    // An upright rectangle takes the renderer's fast path, which is right at any size.
+    // An upright rectangle takes the renderer's fast path, which is right at any size; a mirrored
+    // one (right to left) draws nothing there, so it goes as triangles.
     bool upright = count == 4 && v[0].position.y == v[1].position.y &&
-                   v[1].position.x == v[2].position.x && v[2].position.y == v[3].position.y;
+                   v[1].position.x == v[2].position.x && v[2].position.y == v[3].position.y &&
+                   v[1].position.x > v[0].position.x;
     if (upright) return false;
     for (int i = 1; i + 1 < count; ++i)
         if (extent(v[0], v[i], v[i + 1]) > kLargestSoftwareTriangle) return true;

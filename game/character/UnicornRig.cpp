@@ -135,12 +135,14 @@ eng::ParticleSystem* bees(eng::Transform& root) {
 }
 
 void thoughtBubble(eng::Transform& root) {
-    Image* bubble =
-        part("Buble", root, {330.0f, 760.0f, 0.0f}, Sprite::load("art/bubble/bubble.svg"));
+    // Beside the head on the left, mirrored so its little circles lead to the head: above the
+    // head it would stand over what the rooms hang up high (the gold shower, the frames).
+    Image* bubble = part("Buble", root, {-380.0f, 512.0f, 0.0f},
+                         Sprite::load("art/bubble/bubble.svg"), {0.5f, 0.5f}, {-1, 1, 1});
     // Takes the tap itself, so tapping the bubble never counts as tapping the unicorn.
     bubble->gameObject().addComponent<eng::Button>();
     Image* icon = part("Icon", bubble->transform(), {22.0f, 24.0f, 0.0f}, Sprite());
-    icon->transform().setLocalScale({0.7f, 0.7f, 1.0f});
+    icon->transform().setLocalScale({-0.7f, 0.7f, 1.0f});  // the right way round again
     icon->raycastTarget = false;
     bubble->gameObject().setActive(false);
 }

@@ -125,9 +125,12 @@ void UiManager::showDialogue(eng::GameObject* dialogue) {
     if (eng::GameObject* backdrop = parentObject(dialogue)) backdrop->setActive(true);
     dialogue->setActive(true);
     eng::Ref<eng::GameObject> box(dialogue);
-    eng::Tween::scale(dialogue->transform(), kDialogPopScale, kDialogStepSeconds).onComplete([box] {
-        if (box) eng::Tween::scale(box->transform(), 1.0f, kDialogStepSeconds);
-    });
+    // Dialogs count real seconds: one opened while a game is paused must still open and close.
+    eng::Tween::scale(dialogue->transform(), kDialogPopScale, kDialogStepSeconds)
+        .unscaled()
+        .onComplete([box] {
+            if (box) eng::Tween::scale(box->transform(), 1.0f, kDialogStepSeconds).unscaled();
+        });
     setActive(focusInPhotoshoot, false);
 }
 
@@ -138,9 +141,11 @@ void UiManager::popOut(eng::GameObject* dialogue, std::function<void()> done) {
     }
     eng::Ref<eng::GameObject> box(dialogue);
     eng::Tween::scale(dialogue->transform(), kDialogPopScale, kDialogStepSeconds)
+        .unscaled()
         .onComplete([box, done] {
             if (!box) return;
             eng::Tween::scale(box->transform(), kDialogGoneScale, kDialogStepSeconds)
+                .unscaled()
                 .onComplete([box, done] {
                     if (box) {
                         if (eng::GameObject* backdrop = parentObject(box.get()))

@@ -69,6 +69,10 @@ void fillRoomShell(RoomShell& shell, GameManager& manager, UnicornBuilder unicor
     eng::Transform* place =
         shell.layout.find(shell::Unicorn) ? shell.objects.transform(shell::Unicorn) : nullptr;
     setUpRoomManager(manager, shell.hud, place ? *place : shell.content(), {}, unicorn);
+    Character* built = manager.selectedCharacter.get();
+    if (shell.layout.find(shell::ThinkingBubble) && built && built->buble)
+        built->buble->transform().setPosition(
+            shell.objects.transform(shell::ThinkingBubble)->position());
     if (shell.layout.find(shell::ItemLayers[2]) && manager.touchManager)
         setUpTouchHub(*manager.touchManager, shell);
 }

@@ -17,9 +17,12 @@ class UiManager;
 
 /// The names a room's layout gives the shell's places: the unicorn's feet, the three parents of
 /// touch items (a held item lives in the last, drawn over the whole room), the three rest heights
-/// (highest first) and the area where released items may rest (its size is the area's).
+/// (highest first) and the area where released items may rest (its size is the area's). A room
+/// whose things stand where the unicorn's thinking bubble would show gives the bubble its own
+/// place.
 namespace shell {
 inline constexpr const char* Unicorn = "Unicorn";
+inline constexpr const char* ThinkingBubble = "Thinking Bubble";
 inline constexpr const char* ItemLayers[] = {"Upper Items", "Lower Items", "Held Items"};
 inline constexpr const char* RestHeights[] = {"Upper Rest", "Middle Rest", "Lower Rest"};
 inline constexpr const char* PlayArea = "Play Area";

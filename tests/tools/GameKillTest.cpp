@@ -18,8 +18,10 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/prefs/PrefsTestSupport.h"
+#include "game/core/GameConstants.h"
 #include "support/ChildProcess.h"
 
 namespace eng::test {
@@ -32,6 +34,7 @@ constexpr int kDefaultRounds = 30;  // each round is several times slower under 
 constexpr int kDefaultRounds = 200;
 #endif
 constexpr int kRoundsPerFolder = 50;
+constexpr int kRoundsPerRoomStart = 4;
 constexpr int kMostWritesBeforeKill = 12;
 constexpr int kMostPollsBeforeKill = 20000;
 constexpr int kMostPlayBeforeKillMs = 3000;
@@ -179,6 +182,10 @@ TEST(GameKillTest, ProgressSurvivesTheGameBeingKilledAnywhere) {
         // kills land in every room and not only in the first lesson's.
         if (round % kRoundsPerFolder == 0 && (round / kRoundsPerFolder) % 2 == 1)
             command.push_back("--lessons-done");
+        // Every fourth round the child comes back straight to a room the first play's lessons
+        // keep shut for a long time, so its writes are killed too.
+        if (round % kRoundsPerRoomStart == kRoundsPerRoomStart - 1)
+            command.insert(command.end(), {"--scene", game::GameConstants::PlayArea_SN.c_str()});
         ChildProcess game(command, errorLog);
         ASSERT_TRUE(game.started());
         while (target > 0 && beginsIn(game.output()) == 0)

@@ -7,8 +7,10 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Text.h"
 #include "game/GameScenes.h"
+#include "game/core/GameConstants.h"
 #include "tools/monkey/Monkey.h"
 #include "tools/sampler/EngineSampler.h"
 
@@ -56,6 +58,47 @@ TEST_F(MonkeyTest, ThousandsOfChildLikeEventsBreakNothing) {
     EXPECT_TRUE(report.ok()) << report.fault;
     EXPECT_EQ(report.events, 3000u);
     EXPECT_FALSE(report.scenesVisited.empty());
+}
+
+TEST_F(MonkeyTest, ItPlaysTheAlphabetGamePausesItAndLeavesIt) {
+    // The game is reached from the living room; starting in it spends the soak on it.
+    const std::string alphabet(game::GameConstants::Alphabet_MG_SN);
+    eng::Application app(options("alphabet"));
+    ASSERT_TRUE(app.open("VelvetmaneTest"));
+    game::registerScenes(app.engine().scenes());
+    ASSERT_TRUE(app.begin(alphabet));
+    Monkey monkey(app, 5);
+    bool paused = false, left = false;
+    for (int event = 0; event < 4000 && !(paused && left); ++event) {
+        MonkeyReport report = monkey.run(1);
+        ASSERT_TRUE(report.ok()) << report.fault;
+        eng::Scene* scene = app.engine().scenes().activeScene();
+        if (scene->name() == alphabet) {
+            eng::GameObject* dialog = scene->find("Pause Dialog");
+            paused = paused || (dialog && dialog->activeInHierarchy());
+        } else if (paused) {
+            left = true;
+            EXPECT_EQ(app.engine().time().timeScale(), 1.0f) << "it left " << alphabet << " frozen";
+        } else {
+            app.engine().scenes().loadScene(alphabet);  // it wandered off before pausing: again
+        }
+    }
+    EXPECT_TRUE(paused) << "the monkey never paused the alphabet game";
+    EXPECT_TRUE(left) << "the monkey never left the alphabet game after pausing it";
+}
+
+TEST_F(MonkeyTest, AChildBackInThePlayroomBreaksNothingThere) {
+    // The first play's lessons keep the playroom shut for long, so the soak starts in it, with
+    // every lesson done: the doors open and the shelf toys move.
+    eng::Application app(options("playroom"));
+    ASSERT_TRUE(app.open("VelvetmaneTest"));
+    game::registerScenes(app.engine().scenes());
+    eng::PreferenceStore::current().setInt(std::string(game::GameConstants::isAllTutorialRun), 1);
+    ASSERT_TRUE(app.begin(std::string(game::GameConstants::PlayArea_SN)));
+    Monkey monkey(app, 11);
+    MonkeyReport report = monkey.run(1500);
+    EXPECT_TRUE(report.ok()) << report.fault;
+    EXPECT_TRUE(report.scenesVisited.count(std::string(game::GameConstants::PlayArea_SN)));
 }
 
 TEST_F(MonkeyTest, ItsScriptReplaysTheSameSession) {

@@ -1,9 +1,9 @@
 // The monkey runner: plays the real game headless on a fresh data folder with random child-like
-// input and checks it survives.
-//   velvetmane-monkey [--seed N] [--events N] [--script FILE] [--data-dir DIR] [--echo-stores]
-//                     [--lessons-done]
-// --lessons-done plays as a returning child: the privacy answer given, a unicorn chosen and every
-// first-play lesson run, so every room button works from the start.
+// input and checks it survives. --scene starts it in a room (a child who comes back to it) rather
+// than at the splash; --lessons-done plays as a returning child: the privacy answer given, a
+// unicorn chosen and every first-play lesson run, so every room button works from the start.
+//   velvetmane-monkey [--seed N] [--events N] [--script FILE] [--data-dir DIR] [--scene NAME]
+//                     [--echo-stores] [--lessons-done]
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,7 +16,7 @@
 
 int main(int argc, char** argv) {
     uint64_t seed = 1, events = 5000;
-    std::string scriptPath, keptDataDir;
+    std::string scriptPath, keptDataDir, firstScene = game::firstSceneName();
     bool echoStores = false, lessonsDone = false;
     for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i];
@@ -37,10 +37,12 @@ int main(int argc, char** argv) {
             scriptPath = value;
         else if (flag == "--data-dir")
             keptDataDir = value;
+        else if (flag == "--scene")
+            firstScene = value;
         else {
             std::fprintf(stderr,
                          "usage: velvetmane-monkey [--seed N] [--events N] [--script FILE]"
-                         " [--data-dir DIR] [--echo-stores] [--lessons-done]\n");
+                         " [--data-dir DIR] [--scene NAME] [--echo-stores] [--lessons-done]\n");
             return 2;
         }
     }
@@ -66,7 +68,7 @@ int main(int argc, char** argv) {
     game::openServices(app.dataDir());
     game::registerScenes(app.engine().scenes());
     if (lessonsDone) monkey::markLessonsDone(eng::PreferenceStore::current());
-    if (!app.begin(game::firstSceneName())) return 1;
+    if (!app.begin(firstScene)) return 1;
     monkey::Monkey monkey(app, seed);
     monkey::MonkeyReport report = monkey.run(events);
     app.finish();

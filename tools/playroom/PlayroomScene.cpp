@@ -33,7 +33,7 @@
 #include "game/framework/touch/Item.h"
 #include "game/framework/touch/Toy.h"
 #include "game/kit/UiParts.h"
-#include "game/rooms/kitchen/Paper.h"
+#include "game/kit/Paper.h"
 
 namespace playroom {
 namespace {

@@ -1,6 +1,7 @@
 // Tidies a word spoken by the speech synthesiser for the game: converts it to the clip format
 // (44100 Hz stereo), trims the silence around it, softens its ends and brings it to the level of
-// the game's other sounds.
+// the game's other sounds. Every word is levelled on the voiced part of it as a whole, so a short
+// "A" and a long "W" sound equally loud one after the other in the alphabet game.
 //   voice_polish <spoken.wav> <out.wav>
 #include <SDL.h>
 
@@ -10,15 +11,40 @@
 #include <vector>
 
 #include "engine/audio/FileBytes.h"
-#include "engine/audio/Synth.h"
 #include "engine/audio/WavFile.h"
 
 namespace {
 
-constexpr float kSilence = 0.02f;                       // of the peak: below it is silence
-constexpr double kLeadIn = 0.015, kTail = 0.06;         // seconds kept around the word
-constexpr double kFadeIn = 0.008, kFadeOut = 0.04;      // seconds of soft ends
-constexpr float kPeakDb = -6.0f, kLoudnessDb = -16.0f;  // like the synthesised sounds
+constexpr float kSilence = 0.02f;                   // of the peak: below it is silence
+constexpr double kLeadIn = 0.015, kTail = 0.06;     // seconds kept around the word
+constexpr double kFadeIn = 0.008, kFadeOut = 0.04;  // seconds of soft ends
+constexpr float kPeakDb = -6.0f;                    // like the synthesised sounds
+constexpr float kVoicedDb = -18.0f;                 // RMS of the voiced part, dBFS
+constexpr double kWindow = 0.02;                    // seconds a loudness window spans
+constexpr float kVoicedGateDb = -20.0f;  // windows this far below the loudest one are not voiced
+
+float dbToGain(float db) {
+    return std::pow(10.0f, db / 20.0f);
+}
+
+// RMS of the windows of interleaved stereo that are voiced (near the loudest one), 0..1.
+float voicedLoudness(const std::vector<float>& word, size_t rate) {
+    const size_t window = 2 * size_t(kWindow * double(rate));
+    std::vector<float> squares;
+    for (size_t at = 0; at + window <= word.size(); at += window) {
+        double sum = 0.0;
+        for (size_t i = at; i < at + window; ++i) sum += double(word[i]) * word[i];
+        squares.push_back(float(sum / double(window)));
+    }
+    if (squares.empty()) return 0.0f;
+    const float gate = *std::max_element(squares.begin(), squares.end()) * dbToGain(kVoicedGateDb) *
+                       dbToGain(kVoicedGateDb);
+    double sum = 0.0;
+    size_t voiced = 0;
+    for (float sq : squares)
+        if (sq >= gate) sum += sq, ++voiced;
+    return float(std::sqrt(sum / double(voiced)));
+}
 
 }  // namespace
 
@@ -60,7 +86,12 @@ int main(int argc, char** argv) {
         for (int ch = 0; ch < 2; ++ch)
             word[2 * f + ch] = float(in[2 * (first + f) + ch]) / 32768.0f * fade * fade;
     }
-    const float gain = eng::Synth::normalGain(word, kPeakDb, kLoudnessDb);
+    float peakOfWord = 0.0f;
+    for (float v : word) peakOfWord = std::max(peakOfWord, std::fabs(v));
+    const float voiced = voicedLoudness(word, rate);
+    float gain = 1.0f;
+    if (peakOfWord > 0.0f && voiced > 0.0f)
+        gain = std::min(dbToGain(kPeakDb) / peakOfWord, dbToGain(kVoicedDb) / voiced);
     eng::AudioClip polished = eng::AudioClip::fromSamples("voice", word, 2, int(rate), gain);
     return eng::WavFile::write(polished, argv[2]) ? 0 : 1;
 }

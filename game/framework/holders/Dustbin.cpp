@@ -5,7 +5,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameConstants.h"
-#include "game/rooms/kitchen/Paper.h"
+#include "game/kit/Paper.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "game/framework/UiManager.h"
 #include "game/rooms/kitchen/CharacterEating.h"
 #include "game/rooms/kitchen/KitchenManager.h"
-#include "game/rooms/kitchen/TissuePaper.h"
+#include "game/kit/TissuePaper.h"
 
 namespace game {
 

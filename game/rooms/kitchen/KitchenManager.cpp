@@ -215,6 +215,11 @@ void KitchenManager::fillFeederTaskBar() {
         });
 }
 
+void KitchenManager::tissuePicked() {
+    activeTaskBar();
+    setFillBarOfTask();
+}
+
 void KitchenManager::setFillBarOfTask() {
     if (fillBar && dirtOnFace) fillBar->fillAmount = 1.0f - dirtOnFace->fadeValue;
 }

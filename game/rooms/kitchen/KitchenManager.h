@@ -9,6 +9,7 @@
 #include "engine/render/Image.h"
 #include "game/core/GameConstants.h"
 #include "game/framework/GameManager.h"
+#include "game/kit/TissueWatcher.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ class FoodItems;
 class Plate;
 class Touch;
 
-class KitchenManager : public GameManager {
+class KitchenManager : public GameManager, public TissueWatcher {
   public:
     using Images = std::vector<eng::Ref<eng::Image>>;
 
@@ -81,6 +82,11 @@ class KitchenManager : public GameManager {
     void setFillBarOfTask();
 
     CharacterEating* eater() const;
+
+    // The tissues: the first one teaches wiping, a held one shows the dirt left on the bar.
+    void tissueFirstPicked() override { playTutorialForCleanDirt(); }
+    void tissuePicked() override;
+    void tissueReleased() override { disableTaskBar(); }
 
   private:
     eng::Routine askForFood();

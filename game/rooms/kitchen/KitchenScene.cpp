@@ -9,12 +9,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/core/GameConstants.h"
-#include "game/framework/HoldersManager.h"
 #include "game/framework/TouchManager.h"
 #include "game/framework/UiManager.h"
-#include "game/framework/holders/Dustbin.h"
 #include "game/kit/Particles.h"
 #include "game/kit/RoomShell.h"
+#include "game/kit/TissueCorner.h"
 #include "game/kit/UiParts.h"
 #include "game/rooms/kitchen/CharacterEating.h"
 #include "game/rooms/kitchen/DirtOnFace.h"
@@ -24,8 +23,6 @@
 #include "game/rooms/kitchen/KitchenManager.h"
 #include "game/rooms/kitchen/Mixture.h"
 #include "game/rooms/kitchen/Plate.h"
-#include "game/rooms/kitchen/Tissue.h"
-#include "game/rooms/kitchen/TissuePaper.h"
 #include "game/rooms/kitchen/random.h"
 #include "game/rooms/kitchen/shop/KitchenShopBuilder.h"
 
@@ -210,46 +207,13 @@ void dressForEating(CharacterEating& unicorn, KitchenManager& manager, const Lay
     }
 }
 
-void setUpPaper(GameObject& sheet, Tissue& box, const KitchenRefs& refs) {
-    trigger(sheet, size(refs.layout, "tissueBox"));
-    auto* paper = sheet.addComponent<TissuePaper>();
-    paper->holding = kitchenArt("tissue.svg");
-    paper->through = kitchenArt("tissue_used.svg");
-    paper->tissue = &box;
-    paper->touchManager = refs.touchManager;
-    paper->cleanSound = sfxSource(sheet, "kitchen/kitchen_wipe.sfx");
-    giveSounds(*paper, "kitchen/kitchen_tissue.sfx", "drop.sfx");
-}
-
 GameObject* addTissues(KitchenManager& manager, const RoomShell& shell, const KitchenRefs& refs) {
-    GameObject* boxObject = shell.objects.object("Tissue Box");
-    auto* box = boxObject->addComponent<Tissue>();
-    box->position = shell.objects.object("Tissue Place");
-    box->tissue = shell.objects.image("Tissue Box");
-    box->tissueRotation = shell.layout.value("tissueRotation");
-    GameObject* sheet = shell.objects.object("Tissue Paper");
-    setUpPaper(*sheet, *box, refs);
-    sheet->setPrefab([layout = shell.layout, box = Ref<Tissue>(box), refs](Transform* parent) {
-        GameObject* copy = layout.buildOne("Tissue Paper", *parent).object("Tissue Paper");
-        if (copy && box) setUpPaper(*copy, *box, refs);
-        return copy;
-    });
-    box->tissuePaper = sheet;
-    box->generateTissue();
+    const TissueLook look{kitchenArt("tissue.svg"), kitchenArt("tissue_used.svg"),
+                          "kitchen/kitchen_tissue.sfx", "kitchen/kitchen_wipe.sfx"};
+    GameObject* first = buildTissueBox(shell, refs.touchManager, look);
     manager.dirt1 = shell.objects.object("Dirt Wipe From");
     manager.dirt2 = shell.objects.object("Dirt Wipe To");
-    Transform& place = *shell.objects.transform("Tissue Place");
-    return place.childCount() > 0 ? &place.child(place.childCount() - 1)->gameObject() : nullptr;
-}
-
-void addDustbin(KitchenManager& manager, const RoomShell& shell) {
-    GameObject* object = shell.objects.object("Dustbin");
-    trigger(*object, size(shell.layout, "binBox"));
-    auto* bin = object->addComponent<Dustbin>();
-    bin->position = {shell.objects.object("Dustbin Opening"),
-                     shell.objects.object("Dustbin Inside")};
-    bin->audioSource = sfxSource(*object, "touch_bin_swoosh.sfx");
-    if (manager.holdersManager) manager.holdersManager->holders.emplace_back(bin);
+    return first;
 }
 
 void addFeeder(const RoomShell& shell, const KitchenRefs& refs, GameObject* firstTissue) {
@@ -328,7 +292,7 @@ void buildKitchenScene(eng::Scene&) {
     }
 
     addFeeder(shell, refs, addTissues(manager, shell, refs));
-    addDustbin(manager, shell);
+    buildDustbin(manager, shell);
     addBowl(*unicorn, manager, shell, refs);
     addHints(shell);
     manager.feederPos = shell.objects.object("Feeder Place");

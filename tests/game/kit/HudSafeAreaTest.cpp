@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
+#include "engine/ui/Scrollbar.h"
 #include "game/GameScenes.h"
 #include "game/core/GameConstants.h"
 #include "game/kit/HudBuilder.h"
@@ -37,6 +38,12 @@ eng::Rect canvasRect(const eng::Transform& on, const eng::Rect& r) {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
+bool within(const eng::GameObject& o, const eng::GameObject* ancestor) {
+    for (const eng::Transform* t = &o.transform(); ancestor && t; t = t->parent())
+        if (&t->gameObject() == ancestor) return true;
+    return false;
+}
+
 eng::Rect overlap(const eng::Rect& a, const eng::Rect& b) {
     const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
     return {x, y, std::max(0.0f, std::min(a.x + a.w, b.x + b.w) - x),
@@ -59,12 +66,12 @@ class HudSafeAreaTest : public eng::test::SceneFixture {
         registerScenes(engine->scenes());
     }
 
-    // The touchable things of the room's canvas that a HUD button covers.
-    std::vector<std::string> covered() {
-        const std::vector<eng::Rect> hud = hudRegions();
+    // The touchable things of the room's canvas that a HUD button (or another cover) covers.
+    std::vector<std::string> covered(const std::vector<eng::Rect>& hud = hudRegions(),
+                                     const eng::GameObject* skip = nullptr) {
         std::vector<std::string> names;
         engine->scenes().activeScene()->find("Room")->visit([&](eng::GameObject& o) {
-            if (!o.activeInHierarchy()) return true;
+            if (!o.activeInHierarchy() || within(o, skip)) return true;
             for (const eng::Image* image : o.getComponents<eng::Image>()) {
                 if (!image->raycastTarget || !image->isActiveAndEnabled()) continue;
                 eng::Rect r = touchableRect(*image);
@@ -85,11 +92,45 @@ class HudSafeAreaTest : public eng::test::SceneFixture {
 TEST_F(HudSafeAreaTest, NoRoomPutsATouchableThingUnderTheHud) {
     // Past the first visits' lessons, so every plate and button is there.
     store.setInt(std::string(GC::isFirstTimeFeederTutorialRun), 1);
-    for (Literal scene : {GC::Bath_SN, GC::Kitchen_SN, GC::Drawing_MG_SN}) {
+    for (Literal scene :
+         {GC::Bath_SN, GC::Kitchen_SN, GC::PlayArea_SN, GC::Toilet_SN, GC::Drawing_MG_SN}) {
         SCOPED_TRACE(scene.c_str());
         openScene(std::string(scene), 3);
         EXPECT_EQ(covered(), std::vector<std::string>{});
     }
+}
+
+TEST_F(HudSafeAreaTest, TheLivingRoomSlidesItsThingsBetweenTheHudsColumns) {
+    openScene(std::string(GC::Living_Room_SN), 3);
+    auto* bar = engine->scenes().activeScene()->find("Scroll Bar")->getComponent<eng::Scrollbar>();
+    ASSERT_NE(bar, nullptr);
+    for (float at : {0.0f, 0.1f, 0.25f, 0.5f, 0.62f, 0.75f, 1.0f}) {
+        SCOPED_TRACE(::testing::Message() << "scrolled to " << at);
+        bar->setValue(at);
+        frames(2);
+        EXPECT_EQ(covered(), std::vector<std::string>{});
+    }
+}
+
+TEST_F(HudSafeAreaTest, TheThinkingBubbleCoversNothingTheChildShouldTouch) {
+    for (Literal scene : {GC::Living_Room_SN, GC::Bath_SN, GC::Kitchen_SN, GC::Toilet_SN}) {
+        SCOPED_TRACE(scene.c_str());
+        openScene(std::string(scene), 3);
+        eng::GameObject* unicorn = engine->scenes().activeScene()->find("Character");
+        ASSERT_NE(unicorn, nullptr);
+        eng::GameObject& bubble = unicorn->transform().find("Buble")->gameObject();
+        bubble.setActive(true);
+        frames(1);
+        const eng::Image& art = *bubble.getComponent<eng::Image>();
+        EXPECT_EQ(covered({touchableRect(art)}, unicorn), std::vector<std::string>{});
+    }
+}
+
+TEST_F(HudSafeAreaTest, ThePlayroomsFrontPianoKeepsItsKeysAndButtonsClearOfTheHud) {
+    openScene(std::string(GC::PlayArea_SN), 3);
+    engine->scenes().activeScene()->find("Piano In Front")->setActive(true);
+    frames(1);
+    EXPECT_EQ(covered(), std::vector<std::string>{});
 }
 
 TEST_F(HudSafeAreaTest, TheOpenShopKeepsItsControlsClearOfTheHud) {
@@ -103,6 +144,21 @@ TEST_F(HudSafeAreaTest, TheOpenShopKeepsItsControlsClearOfTheHud) {
         engine->scenes().activeScene()->find(s.shop)->setActive(true);
         frames(1);
         EXPECT_EQ(covered(), std::vector<std::string>{});
+    }
+}
+
+TEST_F(HudSafeAreaTest, TheAlphabetGamesLettersAndDialogsKeepClearOfTheHud) {
+    openScene(std::string(GC::Alphabet_MG_SN), 3);
+    eng::Scene& scene = *engine->scenes().activeScene();
+    seconds(9.0f);  // the first letters wait at the top, the next ones climb below them
+    ASSERT_GT(scene.find("Letters")->transform().childCount(), 8);
+    EXPECT_EQ(covered(), std::vector<std::string>{});
+    for (const char* backdrop : {"Pause Backdrop", "Score Backdrop"}) {
+        SCOPED_TRACE(backdrop);
+        scene.find(backdrop)->setActive(true);
+        frames(1);
+        EXPECT_EQ(covered(), std::vector<std::string>{});
+        scene.find(backdrop)->setActive(false);
     }
 }
 

@@ -14,7 +14,7 @@
 #include "game/framework/touch/Floater.h"
 #include "game/framework/touch/Item.h"
 #include "game/framework/touch/TouchRoomFixture.h"
-#include "game/rooms/kitchen/Paper.h"
+#include "game/kit/Paper.h"
 
 namespace game::test {
 namespace {

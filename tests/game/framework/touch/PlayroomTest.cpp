@@ -8,7 +8,7 @@
 #include "game/framework/RoomFixture.h"
 #include "game/framework/holders/Head_Scarf.h"
 #include "game/framework/touch/Floater.h"
-#include "game/rooms/kitchen/Paper.h"
+#include "game/kit/Paper.h"
 #include "support/Pointer.h"
 #include "tools/playroom/PlayroomScene.h"
 

@@ -89,7 +89,8 @@ TEST_F(LivingRoomDecorationsTest, TheCurtainBringsTheNightAndTakesItAway) {
     openPlayedRoom();
     scrollTo(0.0f);  // the window is at the room's left end
     CurtainLivingRoom& curtain = on<CurtainLivingRoom>("Curtain");
-    ASSERT_EQ(curtain.effectiveThings.size(), 3u) << "the window and the two lamps";
+    ASSERT_EQ(curtain.effectiveThings.size(), 5u)
+        << "the window, the two lamps and the walls beside the opening";
     auto lookIs = [&](const std::vector<eng::Sprite>& sprites, const char* when) {
         for (size_t i = 0; i < sprites.size(); ++i)
             EXPECT_EQ(curtain.effectiveThings[i]->sprite, sprites[i]) << when << " " << i;

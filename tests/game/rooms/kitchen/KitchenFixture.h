@@ -12,7 +12,7 @@
 #include "game/rooms/kitchen/KitchenManager.h"
 #include "game/rooms/kitchen/KitchenScene.h"
 #include "game/rooms/kitchen/Plate.h"
-#include "game/rooms/kitchen/TissuePaper.h"
+#include "game/kit/TissuePaper.h"
 #include "support/Pointer.h"
 #include "support/SceneFixture.h"
 

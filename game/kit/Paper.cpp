@@ -1,4 +1,4 @@
-#include "game/rooms/kitchen/Paper.h"
+#include "game/kit/Paper.h"
 
 namespace game {
 

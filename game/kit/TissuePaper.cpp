@@ -1,24 +1,27 @@
-#include "game/rooms/kitchen/TissuePaper.h"
+#include "game/kit/TissuePaper.h"
 
 #include "engine/render/Image.h"
+#include "game/framework/GameManager.h"
 #include "game/framework/TouchManager.h"
-#include "game/rooms/kitchen/KitchenManager.h"
-#include "game/rooms/kitchen/Tissue.h"
+#include "game/kit/Tissue.h"
+#include "game/kit/TissueWatcher.h"
 
 namespace game {
 
+TissueWatcher* TissuePaper::watcher() const {
+    if (!touchManager || !touchManager->gameManager) return nullptr;
+    return dynamic_cast<TissueWatcher*>(touchManager->gameManager.get());
+}
+
 void TissuePaper::onPointerDown(eng::PointerEventData& e) {
     if (isDragable) {
-        KitchenManager* kitchen = KitchenManager::of(*this);
+        TissueWatcher* room = watcher();
         if (!isGenrated) {
-            if (kitchen) kitchen->playTutorialForCleanDirt();
+            if (room) room->tissueFirstPicked();
             if (tissue) tissue->generateTissue();
             isGenrated = true;
         }
-        if (kitchen) {
-            kitchen->activeTaskBar();
-            kitchen->setFillBarOfTask();
-        }
+        if (room) room->tissuePicked();
         if (auto* image = getComponent<eng::Image>()) {
             image->setNativeSize();
             image->setAlpha(1.0f);
@@ -28,7 +31,7 @@ void TissuePaper::onPointerDown(eng::PointerEventData& e) {
 }
 
 void TissuePaper::onPointerUp(eng::PointerEventData& e) {
-    if (KitchenManager* kitchen = KitchenManager::of(*this)) kitchen->disableTaskBar();
+    if (TissueWatcher* room = watcher()) room->tissueReleased();
     Paper::onPointerUp(e);
 }
 

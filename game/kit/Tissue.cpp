@@ -1,4 +1,4 @@
-#include "game/rooms/kitchen/Tissue.h"
+#include "game/kit/Tissue.h"
 
 #include "engine/tween/Tween.h"
 

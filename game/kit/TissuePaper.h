@@ -1,12 +1,13 @@
 #pragma once
-// A paper from the tissue box. The first pick-up of each paper puts the next one in the box; in
-// the kitchen it also shows how much dirt is left and, once, how to wipe.
+// A paper from the tissue box. The first pick-up of each paper puts the next one in the box; a
+// room whose manager is a TissueWatcher hears of every pick-up and release.
 #include "engine/audio/AudioSource.h"
-#include "game/rooms/kitchen/Paper.h"
+#include "game/kit/Paper.h"
 
 namespace game {
 
 class Tissue;
+class TissueWatcher;
 
 class TissuePaper : public Paper {
   public:
@@ -17,6 +18,9 @@ class TissuePaper : public Paper {
 
     void onPointerDown(eng::PointerEventData& e) override;
     void onPointerUp(eng::PointerEventData& e) override;
+
+  private:
+    TissueWatcher* watcher() const;
 };
 
 }  // namespace game
