@@ -4,6 +4,7 @@
 // below.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -290,5 +291,29 @@ void BM_PhotoshootFrame(benchmark::State& state) {
     room.measure(state);
 }
 BENCHMARK(BM_PhotoshootFrame)->Unit(benchmark::kMicrosecond);
+// Screen pixels of a point of the colouring page (its centre at canvas (-230, -10), 680 wide).
+eng::Vec2 onColouringPage(float x, float y) {
+    return {960.0f - 230.0f - 340.0f + x, 540.0f - 10.0f + 340.0f - y};
+}
+
+void BM_ColouringBookFrame(benchmark::State& state) {
+    Room room(GC::Drawing_MG_SN, [](eng::MemoryStore& store) {
+        store.setInt(std::string(GC::isPaintGridSelectTutorialRun), 1);
+        store.setInt(std::string(GC::isStartPaintTutorialRun), 1);
+    });
+    if (!room.opened) return state.SkipWithError("the book did not open");
+    auto* events = room.engine->subsystem<eng::EventSystem>();
+    if (!events) return state.SkipWithError("no event system");
+    // A finger down on the unicorn's body, moving 24 pixels a frame back and forth across it:
+    // every frame paints a joined stretch of the pen's width.
+    events->pointerDown(onColouringPage(200, 470));
+    int step = 0;
+    for (auto _ : state) {
+        const float x = 200.0f + float(std::abs((step++ % 30) - 15)) * 24.0f;
+        events->pointerMove(onColouringPage(x, 470.0f + float(step % 7) * 10.0f));
+        room.engine->tick(kFrame);
+    }
+}
+BENCHMARK(BM_ColouringBookFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -50,6 +50,14 @@ else()
   vm_speak(all_clean "all clean!" ${unicorn_voice} -s 140)
   vm_speak(giggle "hee hee hee!" -v en-us+f5 -p 99 -s 230)
 
+  # The colouring book: a warm grown-up's praise and its invitation to colour.
+  set(praise_voice -v en-us+f5 -s 135 -p 70)
+  vm_speak(praise_wow "wow!" ${praise_voice})
+  vm_speak(praise_so_pretty "so pretty!" ${praise_voice})
+  vm_speak(praise_well_done "well done!" ${praise_voice})
+  vm_speak(praise_beautiful "beautiful!" ${praise_voice})
+  vm_speak(task_lets_colour "let's colour!" ${praise_voice})
+
   add_custom_target(voices DEPENDS ${VM_VOICE_FILES})
   install(FILES ${VM_VOICE_FILES} DESTINATION share/velvetmane/assets/audio/voices)
 endif()

@@ -9,6 +9,8 @@
 #include "game/frontend/selection/CharacterSelectionScene.h"
 #include "game/frontend/splash/SplashScene.h"
 #include "game/minigames/alphabet/AlphabetScene.h"
+#include "game/minigames/colouring/DrawingScene.h"
+#include "game/minigames/colouring/PictureGallery.h"
 #include "game/rooms/bedroom/BedroomScene.h"
 #include "game/rooms/doctor/MedicalScene.h"
 #include "game/rooms/handwash/HandWashScene.h"
@@ -47,6 +49,7 @@ constexpr SceneEntry kScenes[] = {
     {GameConstants::HandWash_SN, buildHandWashScene},
     {GameConstants::Dressup_SN, buildWardrobeScene},
     {GameConstants::Photoshoot_SN, buildPhotoshootScene},
+    {GameConstants::Drawing_MG_SN, buildDrawingScene},
     {playroom::kSceneName, playroom::buildPlayroom},
     {sampler::kSceneName, sampler::buildEngineSampler},
 };
@@ -67,6 +70,7 @@ std::vector<std::string> sceneNames() {
 void openServices(const std::string& dataDir) {
     AnalyticsService::get().setDataDir(dataDir);
     PhotoAlbum::get().setFolder(dataDir.empty() ? std::string() : dataDir + "/album");
+    PictureGallery::setFolder(dataDir.empty() ? std::string() : dataDir + "/pictures");
 }
 
 std::string firstSceneName() {

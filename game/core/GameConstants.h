@@ -144,6 +144,7 @@ inline constexpr Literal isCharacSleepTutorialRun = "isCharacSleepTutorialRun";
 inline constexpr Literal isSheepClickTutorialRun = "isSheepClickTutorialRun";
 inline constexpr Literal isPaintGridSelectTutorialRun = "isPaintGridSelectTutorialRun";
 inline constexpr Literal isPaintButtonSelectTutorialRun = "isPaintButtonSelectTutorialRun";
+inline constexpr Literal isStartPaintTutorialRun = "isStartPaintTutorialRun";
 inline constexpr Literal isAllTutorialRun = "isAllTutorialRun_";
 
 // Suffixes of the tutorial sub-step flags, named after their texts. A sub-step key is a tutorial

@@ -1,9 +1,9 @@
 // Plays the real game (the monkey runner, headless) on one data folder and kills it with SIGKILL
 // at random moments, over and over. The game reports every stored value around its write; after
-// each kill the file must be sound and hold every value whose write had returned, and the next
-// run goes on from there. Every fourth run starts in one of the rooms, by turns, so kills also land
-// in the rooms a child reaches only after the first lessons. VM_GAME_KILL_ROUNDS sets the number
-// of kills.
+// each kill the file must be sound and hold every value whose write had returned, every coloured
+// picture the colouring book kept must read back whole, and the next run goes on from there.
+// Every fourth run starts in one of the rooms, by turns, so kills also land in the rooms a child
+// reaches only after the first lessons. VM_GAME_KILL_ROUNDS sets the number of kills.
 #ifdef __linux__
 
 #include <SDL_image.h>
@@ -42,9 +42,11 @@ constexpr int kMostPollsBeforeKill = 20000;
 constexpr int kMostPlayBeforeKillMs = 3000;
 constexpr int kRoomRunEvery = 4;
 constexpr game::Literal kRooms[] = {
-    game::GameConstants::Bath_SN,     game::GameConstants::Kitchen_SN,
-    game::GameConstants::Sleeping_SN, game::GameConstants::PlayArea_SN,
-    game::GameConstants::Toilet_SN,   game::GameConstants::Medical_SN};
+    game::GameConstants::Bath_SN,        game::GameConstants::Kitchen_SN,
+    game::GameConstants::Sleeping_SN,    game::GameConstants::PlayArea_SN,
+    game::GameConstants::Toilet_SN,      game::GameConstants::Medical_SN,
+    game::GameConstants::Washroom_SN,    game::GameConstants::HandWash_SN,
+    game::GameConstants::Alphabet_MG_SN, game::GameConstants::Drawing_MG_SN};
 
 // What a key holds: nothing, or a kind and the value as text.
 struct Stored {
@@ -131,6 +133,20 @@ Contents readStoreFile(const fs::path& file, std::vector<std::string>& integrity
     return contents;
 }
 
+// The colouring book's kept pictures that do not read back as whole PNGs.
+std::vector<std::string> brokenPictures(const fs::path& folder, size_t& seen) {
+    std::vector<std::string> broken;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder / "pictures", ec)) {
+        if (entry.path().extension() != ".png") continue;  // a write aside, cut by the kill
+        ++seen;
+        SDL_Surface* picture = IMG_Load(entry.path().c_str());
+        if (!picture) broken.push_back(entry.path().filename().string());
+        SDL_FreeSurface(picture);
+    }
+    return broken;
+}
+
 int rounds() {
     const char* text = std::getenv("VM_GAME_KILL_ROUNDS");
     return text && std::atoi(text) > 0 ? std::atoi(text) : kDefaultRounds;
@@ -154,7 +170,7 @@ TEST(GameKillTest, ProgressSurvivesTheGameBeingKilledAnywhere) {
     std::uniform_int_distribution<int> playBeforeKill(0, kMostPlayBeforeKillMs);
     fs::path folder;
     Contents expected;  // what the file must hold, as far as the reports tell
-    size_t writes = 0;
+    size_t writes = 0, pictures = 0;
     const int total = rounds();
     for (int round = 0; round < total; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -235,9 +251,12 @@ TEST(GameKillTest, ProgressSurvivesTheGameBeingKilledAnywhere) {
         }
         const std::string log = readFile(errorLog);
         ASSERT_EQ(log.find("moved aside"), std::string::npos) << log;
+        ASSERT_EQ(brokenPictures(folder, pictures), std::vector<std::string>{});
+        ASSERT_EQ(log.find("is damaged"), std::string::npos) << log;
         if (HasFailure()) return;
     }
     RecordProperty("writes", static_cast<int>(writes));
+    RecordProperty("pictures", static_cast<int>(pictures));
     EXPECT_GT(writes, static_cast<size_t>(total)) << "kills should land among many writes";
 }
 

@@ -93,9 +93,9 @@ class HudSafeAreaTest : public eng::test::SceneFixture {
 TEST_F(HudSafeAreaTest, NoRoomPutsATouchableThingUnderTheHud) {
     // Past the first visits' lessons, so every plate and button is there.
     store.setInt(std::string(GC::isFirstTimeFeederTutorialRun), 1);
-    for (Literal scene :
-         {GC::Bath_SN, GC::Kitchen_SN, GC::PlayArea_SN, GC::Toilet_SN, GC::Sleeping_SN,
-          GC::Medical_SN, GC::Washroom_SN, GC::HandWash_SN, GC::Dressup_SN, GC::Photoshoot_SN}) {
+    for (Literal scene : {GC::Bath_SN, GC::Kitchen_SN, GC::PlayArea_SN, GC::Toilet_SN,
+                          GC::Sleeping_SN, GC::Medical_SN, GC::Washroom_SN, GC::HandWash_SN,
+                          GC::Dressup_SN, GC::Photoshoot_SN, GC::Drawing_MG_SN}) {
         SCOPED_TRACE(scene.c_str());
         openScene(std::string(scene), 3);
         EXPECT_EQ(covered(), std::vector<std::string>{});

@@ -1,0 +1,67 @@
+#pragma once
+// One colouring page as pixels: the clean drawing it started from, what of it may be painted (not
+// the dark outline, not the see-through paper around the picture), and the brush, the line that
+// joins a fast finger's points, the bucket fill and undo. A brush point touches only the pixels
+// under it and marks only those for upload, so it costs the same on a small or a large page.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/PixelCanvas.h"
+#include "game/minigames/colouring/PageHistory.h"
+
+namespace game {
+
+struct PagePoint {
+    int x = 0, y = 0;
+    bool operator==(const PagePoint&) const = default;
+};
+
+class ColouringPage {
+  public:
+    /// Strokes, fills and stickers undo can take back.
+    static constexpr size_t kUndoDepth = 20;
+
+    /// A page of w x h pixels from its clean drawing (w x h RGBA pixels, rows from the top); a
+    /// drawing of another size leaves a blank, unpaintable page.
+    ColouringPage(const std::vector<std::uint32_t>& clean, int w, int h);
+
+    std::shared_ptr<eng::PixelCanvas> canvas() const { return canvas_; }
+    PageHistory& history() { return history_; }
+    int width() const { return canvas_->width(); }
+    int height() const { return canvas_->height(); }
+    bool contains(PagePoint p) const {
+        return p.x >= 0 && p.y >= 0 && p.x < width() && p.y < height();
+    }
+    /// May this pixel take colour? Not on the outline, not on the paper around the picture.
+    bool paintable(PagePoint p) const;
+
+    /// Colours the square of side 2 x halfWidth + 1 around p.
+    void dab(PagePoint p, int halfWidth, eng::Color colour);
+    /// Colours the square swept along the line from..to: the stroke between two points of a
+    /// moving finger, unbroken however far apart they are.
+    void line(PagePoint from, PagePoint to, int halfWidth, eng::Color colour);
+    /// Floods the region under p, up to the outline, with colour as one undoable change; false
+    /// (nothing changes) on the outline or off the picture.
+    bool fill(PagePoint p, eng::Color colour);
+    /// Back to the clean drawing, as one undoable change.
+    void clear();
+    /// Shows a colouring saved earlier (the page's size), the outline put back over it; forgets
+    /// the undo history.
+    void restore(const std::vector<std::uint32_t>& saved);
+    /// Has the page any colour on it?
+    bool coloured() const;
+
+  private:
+    /// The pixel a colour gives over the clean one: the colour darkened where the clean drawing
+    /// shades into the outline, so the outline's soft edge stays soft.
+    std::uint32_t tint(size_t index, std::uint32_t colour) const;
+    void paintRow(int y, int x0, int x1, std::uint32_t colour);
+
+    std::shared_ptr<eng::PixelCanvas> canvas_;
+    std::vector<std::uint32_t> clean_;
+    std::vector<std::uint8_t> kept_;  // 1: outline or paper, never painted
+    PageHistory history_;
+};
+
+}  // namespace game
