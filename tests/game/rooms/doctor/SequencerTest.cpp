@@ -56,7 +56,9 @@ TEST_F(SequencerTest, TheTrayScrollsFromItsStartInTenthsEveryTwentiethOfASecond)
         ASSERT_EQ(seen.size(), c.steps.size());
         for (size_t i = 0; i < seen.size(); ++i) EXPECT_NEAR(seen[i], c.steps[i], 1e-4f) << i;
         EXPECT_TRUE(chain().scrollSound->isPlaying()) << "the sound plays, scrolled or not";
-        if (c.steps.empty()) EXPECT_FLOAT_EQ(bar.value(), c.barAt);
+        if (c.steps.empty()) {
+            EXPECT_FLOAT_EQ(bar.value(), c.barAt);
+        }
     }
 }
 
