@@ -63,8 +63,8 @@ bool StuckHint::mayShow() const {
 }
 
 bool StuckHint::handIsOurs() const {
-    return hud && !hud->isTutorialOn && shown(hud->hand) && target_ &&
-           samePlace(hud->hand->transform().position(), target_->transform().position());
+    return hud && !hud->isTutorialOn && shown(hud->hand) &&
+           samePlace(hud->hand->transform().position(), shownAt_);
 }
 
 eng::Transform* StuckHint::nextTarget(std::string& step) const {
@@ -80,6 +80,7 @@ eng::Transform* StuckHint::nextTarget(std::string& step) const {
 
 void StuckHint::show(eng::Transform& target, const std::string& step) {
     hud->ActiveHandPointing(target, false);
+    if (hud->hand) shownAt_ = hud->hand->transform().position();
     if (sound) sound->play();
     showing_ = true;
     shownStep_ = step;

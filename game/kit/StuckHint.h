@@ -49,6 +49,8 @@ class StuckHint : public eng::Component {
     bool showing_ = false;
     std::string shownStep_;
     eng::Ref<eng::GameObject> target_;
+    /// Where the hint put the hand: a target may move on (a sheep hops by) and leave it there.
+    eng::Vec3 shownAt_{};
 };
 
 /// The hint of a room whose layout lists [[kinds.hint]] steps, on the manager's object, answered

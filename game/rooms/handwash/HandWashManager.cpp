@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/physics/Collision2D.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collision2D.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/tween/Tween.h"
 #include "game/core/EconomyHandler.h"

@@ -197,7 +197,9 @@ void KitchenManager::giveStarsIfAvaialable() {
 eng::Transform* KitchenManager::hintTarget(const std::string& step) {
     const bool dirty = dirtOnFace && dirtOnFace->fadeValue > 0.0f;
     if (step == "tissue") return dirty && tissueBox ? &tissueBox->transform() : nullptr;
-    if (step != "food" || dirty) return nullptr;
+    if (dirty) return nullptr;
+    if (step == "porridge") return spoon ? &spoon->transform() : nullptr;
+    if (step != "food") return nullptr;
     for (auto& plate : plates) {
         if (!plate || !plate->isAquired || !plate->ItemsParent) continue;
         eng::Transform& items = plate->ItemsParent->transform();

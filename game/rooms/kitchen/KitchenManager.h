@@ -46,8 +46,8 @@ class KitchenManager : public GameManager, public TissueWatcher, public HintSour
     eng::Ref<eng::GameObject> bubleForAskingFood;
     eng::Ref<eng::GameObject> kitchenShop;
     eng::Ref<eng::GameObject> shopButton;
-    /// The box a fresh tissue waits in.
-    eng::Ref<eng::GameObject> tissueBox;
+    /// The box a fresh tissue waits in, and the porridge's spoon, which is always there.
+    eng::Ref<eng::GameObject> tissueBox, spoon;
     /// Lip colour by character number, each channel 0..255.
     std::vector<float> r, g, b;
     Images legBImages, armBImages, handBImages, faceBImages;
@@ -92,7 +92,8 @@ class KitchenManager : public GameManager, public TissueWatcher, public HintSour
     void tissuePicked() override;
     void tissueReleased() override { disableTaskBar(); }
 
-    /// A stuck child is shown food on a plate while the face is clean, a tissue while it is not.
+    /// A stuck child is shown food on a plate (else the porridge) while the face is clean, a
+    /// tissue while it is not.
     eng::Transform* hintTarget(const std::string& step) override;
 
   private:

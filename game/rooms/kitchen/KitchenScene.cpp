@@ -227,7 +227,8 @@ void addFeeder(const RoomShell& shell, const KitchenRefs& refs, GameObject* firs
 
 void addBowl(CharacterEating& unicorn, KitchenManager& manager, const RoomShell& shell,
              const KitchenRefs& refs) {
-    auto* spoon = shell.objects.object("Spoon")->addComponent<Mixture>();
+    manager.spoon = shell.objects.object("Spoon");
+    auto* spoon = manager.spoon->addComponent<Mixture>();
     setUpFood(*spoon, refs, "kitchen/kitchen_chew.sfx");
     spoon->defaultScale = 1.0f;
     spoon->mixtureInSpoon = shell.objects.object("Spoon Food");

@@ -59,6 +59,13 @@ TEST_F(KitchenStuckHintTest, FoodFirstThenTheTissueOnceTheFaceIsDirty) {
     expectHintAt("food", itemOnPlate(0));
 }
 
+TEST_F(KitchenStuckHintTest, WithEveryPlateEmptyThePorridgeIsShown) {
+    markFirstVisitDone();
+    openKitchen();
+    seconds(8.5f);
+    expectHintAt("porridge", *kitchen().spoon);
+}
+
 TEST_F(KitchenStuckHintTest, ATouchEndsItAndTheShopOrADialogKeepItAway) {
     openReturning();
     seconds(8.5f);
