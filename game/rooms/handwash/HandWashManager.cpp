@@ -102,6 +102,16 @@ void HandWashManager::soapReleased(Soap&) {
     disableTaskBar();
 }
 
+eng::Transform* HandWashManager::hintTarget(const std::string& step) {
+    const bool soaped = soapBarStatus >= kFullBar;
+    eng::GameObject* place = nullptr;
+    if (step == "soap" && !soaped)
+        place = soap.get();
+    else if (step == "basin" && soaped && positionsOfTutorial.size() > 2)
+        place = positionsOfTutorial[2].get();
+    return place ? &place->transform() : nullptr;
+}
+
 void HandWashManager::setSoapTaskBar() {
     int soaped = 0;
     for (auto& spot : bubles) {
