@@ -56,7 +56,7 @@ void StuckHint::onDisable() {
 
 bool StuckHint::mayShow() const {
     if (!hud || !room || !source || hud->isSceneLoadingStart) return false;
-    if (hud->activityPayments > 0 || source->hintTaskDone()) return false;
+    if (hud->activityPayments > 0) return false;
     for (const auto& cover : covers)
         if (shown(cover)) return false;
     return true;
