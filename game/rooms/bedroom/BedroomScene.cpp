@@ -16,6 +16,7 @@
 #include "game/framework/touch/Touch_Drag.h"
 #include "game/kit/Particles.h"
 #include "game/kit/RoomShell.h"
+#include "game/kit/StuckHint.h"
 #include "game/kit/UiParts.h"
 #include "game/rooms/bedroom/CharacterSleep.h"
 #include "game/rooms/bedroom/DecorationPieces.h"
@@ -323,6 +324,7 @@ void buildBedroomScene(eng::Scene&) {
                   {"teddy_hop", "teddy_rock"});
     addDoor<DoorOpen>(shell, "Table Door");
     addCupboard(manager, shell);
+    addStuckHint(shell, manager, manager);
 }
 
 }  // namespace game

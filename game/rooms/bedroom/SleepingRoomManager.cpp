@@ -1,6 +1,7 @@
 #include "game/rooms/bedroom/SleepingRoomManager.h"
 
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/render/Image.h"
 #include "game/core/EconomyHandler.h"
 #include "game/core/GameConstants.h"
 #include "game/framework/UiManager.h"
@@ -42,6 +43,21 @@ void SleepingRoomManager::startSleeping() {
     prefs().setInt(GC::isFirstTimeSleepTutorialRun, 1);
     isDone = true;
     startRoutine(startComplitingSleep());
+}
+
+eng::Transform* SleepingRoomManager::hintTarget(const std::string& step) {
+    LambProduction* dream = lambProduction.get();
+    if (step == "lamp") return !isDone && moonClickPos ? &moonClickPos->transform() : nullptr;
+    if (!isDone || !dream) return nullptr;
+    if (step == "sheep")
+        return dream->isProductionOn && sheepClickPos ? &sheepClickPos->transform() : nullptr;
+    // The clock's face takes the tap once it has landed.
+    eng::Transform* face = dream->clock && dream->clock->transform().childCount() > 0
+                               ? dream->clock->transform().child(0)
+                               : nullptr;
+    auto* image = face ? face->gameObject().getComponent<eng::Image>() : nullptr;
+    return step == "clock" && !dream->isProductionOn && image && image->raycastTarget ? face
+                                                                                      : nullptr;
 }
 
 eng::Routine SleepingRoomManager::startComplitingSleep() {

@@ -7,12 +7,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
 #include "game/framework/GameManager.h"
+#include "game/kit/HintSource.h"
 
 namespace game {
 
 class LambProduction;
 
-class SleepingRoomManager : public GameManager {
+class SleepingRoomManager : public GameManager, public HintSource {
   public:
     /// Each raise of the sleep meter while the unicorn sleeps, and the wait after it.
     static constexpr float kSleepStep = 0.05f;
@@ -32,6 +33,10 @@ class SleepingRoomManager : public GameManager {
     void playsheepClickTutorial();
     /// Once per visit: the meter empties, then fills while the sheep run.
     void startSleeping();
+
+    /// A stuck child is shown the lamp before the night, the sheep during it and the alarm
+    /// clock once it has dropped in.
+    eng::Transform* hintTarget(const std::string& step) override;
 
   private:
     eng::Routine startComplitingSleep();

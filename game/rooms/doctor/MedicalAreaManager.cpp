@@ -6,6 +6,8 @@
 #include "game/character/Character.h"
 #include "game/core/GameConstants.h"
 #include "game/framework/UiManager.h"
+#include "game/rooms/doctor/InstumentManager.h"
+#include "game/rooms/doctor/MedicalInstrument.h"
 
 namespace game {
 
@@ -40,6 +42,12 @@ void MedicalAreaManager::disableTaskBar() {
 
 void MedicalAreaManager::setFillBarOfTaskToZero() {
     if (fillBar) fillBar->fillAmount = 0.0f;
+}
+
+eng::Transform* MedicalAreaManager::hintTarget(const std::string& step) {
+    MedicalInstrument* current =
+        instruments ? instruments->currentMedicalInstrument.get() : nullptr;
+    return step == "instrument" && current ? &current->transform() : nullptr;
 }
 
 }  // namespace game

@@ -7,15 +7,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Image.h"
 #include "game/framework/GameManager.h"
+#include "game/kit/HintSource.h"
 
 namespace game {
 
-class MedicalAreaManager : public GameManager {
+class InstumentManager;
+
+class MedicalAreaManager : public GameManager, public HintSource {
   public:
     /// Where the first visit's sliding hand starts.
     eng::Ref<eng::GameObject> towel;
     /// The task bar of the current treatment; its parent is the bar's frame.
     eng::Ref<eng::Image> fillBar;
+    /// The chain of instruments, which knows the one in use.
+    eng::Ref<InstumentManager> instruments;
 
     /// The store key that says the first visit's hand has been shown.
     static std::string firstVisitKey();
@@ -24,6 +29,8 @@ class MedicalAreaManager : public GameManager {
     void activeTaskBar();
     void disableTaskBar();
     void setFillBarOfTaskToZero();
+    /// A stuck child is shown the instrument the treatment is at.
+    eng::Transform* hintTarget(const std::string& step) override;
 
   private:
     eng::GameObject* taskBarFrame() const;

@@ -14,6 +14,7 @@
 #include "game/kit/Particles.h"
 #include "game/kit/RoomShell.h"
 #include "game/kit/ScrollingRow.h"
+#include "game/kit/StuckHint.h"
 #include "game/kit/UiParts.h"
 #include "game/rooms/doctor/Bandage.h"
 #include "game/rooms/doctor/Blood.h"
@@ -375,6 +376,7 @@ void buildMedicalScene(eng::Scene&) {
     }
     auto& chain = *manager.gameObject().addComponent<InstumentManager>();
     chain.medicalArea = &manager;
+    manager.instruments = &chain;
     const Room room{shell,    manager,     chain,
                     *unicorn, instruments, shell.layout.kinds("ailment").rows};
     if (!hasEverything(room)) return;
@@ -396,6 +398,7 @@ void buildMedicalScene(eng::Scene&) {
     buildTray(room);
     buildIndicator(room);
     buildSounds(room);
+    addStuckHint(shell, manager, manager);
 }
 
 }  // namespace game

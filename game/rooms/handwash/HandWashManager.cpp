@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/physics/Collision2D.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collision2D.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/tween/Tween.h"
 #include "game/core/EconomyHandler.h"
@@ -100,6 +100,16 @@ void HandWashManager::soapTouched(Soap& soap, eng::Collision2D& collision) {
 
 void HandWashManager::soapReleased(Soap&) {
     disableTaskBar();
+}
+
+eng::Transform* HandWashManager::hintTarget(const std::string& step) {
+    const bool soaped = soapBarStatus >= kFullBar;
+    eng::GameObject* place = nullptr;
+    if (step == "soap" && !soaped)
+        place = soap.get();
+    else if (step == "basin" && soaped && positionsOfTutorial.size() > 2)
+        place = positionsOfTutorial[2].get();
+    return place ? &place->transform() : nullptr;
 }
 
 void HandWashManager::setSoapTaskBar() {

@@ -10,11 +10,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Image.h"
 #include "game/framework/GameManager.h"
+#include "game/kit/HintSource.h"
 #include "game/rooms/tub/SoapRules.h"
 
 namespace game {
 
-class HandWashManager : public GameManager, public SoapRules {
+class HandWashManager : public GameManager, public SoapRules, public HintSource {
   public:
     /// The soap comes this long after the room opens.
     static constexpr float kSoapDelay = 2.0f;
@@ -66,6 +67,9 @@ class HandWashManager : public GameManager, public SoapRules {
     void soapPickedUp(Soap& soap) override;
     void soapTouched(Soap& soap, eng::Collision2D& collision) override;
     void soapReleased(Soap& soap) override;
+
+    /// A stuck child is shown the soap until the hands are covered, then the basin.
+    eng::Transform* hintTarget(const std::string& step) override;
 
   private:
     void setTaskBarShown(bool shown);

@@ -11,6 +11,7 @@
 #include "game/kit/Particles.h"
 #include "game/kit/PhysicsLayers.h"
 #include "game/kit/RoomShell.h"
+#include "game/kit/StuckHint.h"
 #include "game/kit/UiParts.h"
 #include "game/rooms/handwash/HandWashBason.h"
 #include "game/rooms/handwash/HandWashBubles.h"
@@ -168,6 +169,7 @@ void buildHandWashScene(eng::Scene&) {
     buildHands(manager, basin, shell);
     buildHints(manager, shell);
     buildWayBack(manager, shell);
+    addStuckHint(shell, manager, manager);
 }
 
 }  // namespace game

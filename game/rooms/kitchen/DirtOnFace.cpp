@@ -3,9 +3,9 @@
 #include "engine/tween/Tween.h"
 #include "game/core/GameConstants.h"
 #include "game/framework/UiManager.h"
+#include "game/kit/TissuePaper.h"
 #include "game/rooms/kitchen/CharacterEating.h"
 #include "game/rooms/kitchen/KitchenManager.h"
-#include "game/kit/TissuePaper.h"
 
 namespace game {
 

@@ -194,6 +194,21 @@ void KitchenManager::giveStarsIfAvaialable() {
     if (uiManager) uiManager->operationCompletedGiveStars(store->numberOfStarsToAdded, false);
 }
 
+eng::Transform* KitchenManager::hintTarget(const std::string& step) {
+    const bool dirty = dirtOnFace && dirtOnFace->fadeValue > 0.0f;
+    if (step == "tissue") return dirty && tissueBox ? &tissueBox->transform() : nullptr;
+    if (dirty) return nullptr;
+    if (step == "porridge") return spoon ? &spoon->transform() : nullptr;
+    if (step != "food") return nullptr;
+    for (auto& plate : plates) {
+        if (!plate || !plate->isAquired || !plate->ItemsParent) continue;
+        eng::Transform& items = plate->ItemsParent->transform();
+        for (int i = 0; i < items.childCount(); ++i)
+            if (items.child(i)->gameObject().activeInHierarchy()) return items.child(i);
+    }
+    return nullptr;
+}
+
 void KitchenManager::activeTaskBar() {
     if (fillBar && fillBar->transform().parent())
         fillBar->transform().parent()->gameObject().setActive(true);

@@ -4,11 +4,13 @@
 // the unicorn's face gets dirty. Wiping it clean with tissues asks for more food and, with a full
 // meter, pays the stars. Stocked food waits in the basket until a plate is free. On the first
 // visit only the first plate is there, with the feeding bottle, and a hand shows the way.
+#include <string>
 #include <vector>
 
 #include "engine/render/Image.h"
 #include "game/core/GameConstants.h"
 #include "game/framework/GameManager.h"
+#include "game/kit/HintSource.h"
 #include "game/kit/TissueWatcher.h"
 
 namespace game {
@@ -20,7 +22,7 @@ class FoodItems;
 class Plate;
 class Touch;
 
-class KitchenManager : public GameManager, public TissueWatcher {
+class KitchenManager : public GameManager, public TissueWatcher, public HintSource {
   public:
     using Images = std::vector<eng::Ref<eng::Image>>;
 
@@ -44,6 +46,8 @@ class KitchenManager : public GameManager, public TissueWatcher {
     eng::Ref<eng::GameObject> bubleForAskingFood;
     eng::Ref<eng::GameObject> kitchenShop;
     eng::Ref<eng::GameObject> shopButton;
+    /// The box a fresh tissue waits in, and the porridge's spoon, which is always there.
+    eng::Ref<eng::GameObject> tissueBox, spoon;
     /// Lip colour by character number, each channel 0..255.
     std::vector<float> r, g, b;
     Images legBImages, armBImages, handBImages, faceBImages;
@@ -87,6 +91,10 @@ class KitchenManager : public GameManager, public TissueWatcher {
     void tissueFirstPicked() override { playTutorialForCleanDirt(); }
     void tissuePicked() override;
     void tissueReleased() override { disableTaskBar(); }
+
+    /// A stuck child is shown food on a plate (else the porridge) while the face is clean, a
+    /// tissue while it is not.
+    eng::Transform* hintTarget(const std::string& step) override;
 
   private:
     eng::Routine askForFood();

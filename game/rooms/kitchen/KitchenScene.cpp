@@ -13,6 +13,7 @@
 #include "game/framework/UiManager.h"
 #include "game/kit/Particles.h"
 #include "game/kit/RoomShell.h"
+#include "game/kit/StuckHint.h"
 #include "game/kit/TissueCorner.h"
 #include "game/kit/UiParts.h"
 #include "game/rooms/kitchen/CharacterEating.h"
@@ -211,6 +212,7 @@ GameObject* addTissues(KitchenManager& manager, const RoomShell& shell, const Ki
     const TissueLook look{kitchenArt("tissue.svg"), kitchenArt("tissue_used.svg"),
                           "kitchen/kitchen_tissue.sfx", "kitchen/kitchen_wipe.sfx"};
     GameObject* first = buildTissueBox(shell, refs.touchManager, look);
+    manager.tissueBox = shell.objects.object("Tissue Box");
     manager.dirt1 = shell.objects.object("Dirt Wipe From");
     manager.dirt2 = shell.objects.object("Dirt Wipe To");
     return first;
@@ -225,7 +227,8 @@ void addFeeder(const RoomShell& shell, const KitchenRefs& refs, GameObject* firs
 
 void addBowl(CharacterEating& unicorn, KitchenManager& manager, const RoomShell& shell,
              const KitchenRefs& refs) {
-    auto* spoon = shell.objects.object("Spoon")->addComponent<Mixture>();
+    manager.spoon = shell.objects.object("Spoon");
+    auto* spoon = manager.spoon->addComponent<Mixture>();
     setUpFood(*spoon, refs, "kitchen/kitchen_chew.sfx");
     spoon->defaultScale = 1.0f;
     spoon->mixtureInSpoon = shell.objects.object("Spoon Food");
@@ -297,7 +300,9 @@ void buildKitchenScene(eng::Scene&) {
     addHints(shell);
     manager.feederPos = shell.objects.object("Feeder Place");
     manager.bubleForAskingFood = shell.objects.object("Food Bubble");
+    StuckHint& hint = addStuckHint(shell, manager, manager);
     if (manager.uiManager) buildKitchenShop(manager, *manager.uiManager, shell.content());
+    hint.covers.emplace_back(manager.kitchenShop);
     Image* fill = shell.objects.image("Task Fill");
     fill->fillMethod = Image::FillMethod::Horizontal;
     fill->fillAmount = 0.0f;

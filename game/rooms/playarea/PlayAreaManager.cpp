@@ -37,4 +37,8 @@ void PlayAreaManager::lockMiniGames(bool unlocked) {
         if (lock) lock->setActive(!unlocked);
 }
 
+eng::Transform* PlayAreaManager::hintTarget(const std::string& step) {
+    return step == "toy" && blocks ? &blocks->transform() : nullptr;
+}
+
 }  // namespace game

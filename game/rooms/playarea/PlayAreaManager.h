@@ -9,10 +9,11 @@
 #include "engine/render/Image.h"
 #include "engine/ui/Button.h"
 #include "game/framework/GameManager.h"
+#include "game/kit/HintSource.h"
 
 namespace game {
 
-class PlayAreaManager : public GameManager {
+class PlayAreaManager : public GameManager, public HintSource {
   public:
     /// The blocks toy: the first visit's hand starts from it.
     eng::Ref<eng::GameObject> blocks;
@@ -26,6 +27,8 @@ class PlayAreaManager : public GameManager {
     Sprites cusionSprites;
 
     void startGame() override;
+    /// A stuck child is shown the blocks, a toy to give the unicorn.
+    eng::Transform* hintTarget(const std::string& step) override;
 
   private:
     void lockMiniGames(bool unlocked);

@@ -14,6 +14,7 @@
 #include "game/kit/Particles.h"
 #include "game/kit/PropsForState.h"
 #include "game/kit/RoomShell.h"
+#include "game/kit/StuckHint.h"
 #include "game/kit/UiParts.h"
 #include "game/rooms/playarea/AnimationHandler.h"
 #include "game/rooms/playarea/MiniGameLock.h"
@@ -223,6 +224,7 @@ void buildPlayAreaScene(eng::Scene&) {
     addDecorations(shell);
     addDoor(manager, shell, "ABC", GC::Alphabet_MG_SN);
     addDoor(manager, shell, "Paint", GC::Drawing_MG_SN);
+    addStuckHint(shell, manager, manager);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/character/Character.h"
 #include "game/core/GameConstants.h"
 #include "game/framework/UiManager.h"
+#include "game/rooms/toilet/ToiletFillBar.h"
 
 namespace game {
 
@@ -31,6 +32,11 @@ void ToiletManager::showBuble() {
     if (flushBubbles) flushBubbles->play();
     if (eng::PreferenceStore::current().getInt(std::string(GC::isAllTutorialRun), 0) == 1)
         setBubleThings(kHandWashBubble);
+}
+
+eng::Transform* ToiletManager::hintTarget(const std::string& step) {
+    const bool doorOpen = door && !door->isDoorClose;
+    return step == "door" && doorOpen && gatePosition1 ? &gatePosition1->transform() : nullptr;
 }
 
 void ToiletManager::setCharacterAnimToPoo() {

@@ -8,15 +8,20 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Sprite.h"
 #include "game/framework/GameManager.h"
+#include "game/kit/HintSource.h"
 
 namespace game {
 
-class ToiletManager : public GameManager {
+class ToiletFillBar;
+
+class ToiletManager : public GameManager, public HintSource {
   public:
     /// Where the first visit's hand points: the door.
     eng::Ref<eng::GameObject> gatePosition1;
     /// A second place for the hand; the room does not point there.
     eng::Ref<eng::GameObject> gatePosition2;
+    /// The door, which closes at a tap.
+    eng::Ref<ToiletFillBar> door;
     eng::Ref<eng::AudioSource> flushToilet;
     /// Bubbles that swirl up out of the bowl with the flush.
     eng::Ref<eng::ParticleSystem> flushBubbles;
@@ -31,6 +36,9 @@ class ToiletManager : public GameManager {
     void setCharacterAnimToIdle();
     /// The standing legs, then the unicorn's standing pose.
     void playStandingAnimationOfCharacter();
+
+    /// A stuck child is shown the door while it is open.
+    eng::Transform* hintTarget(const std::string& step) override;
 };
 
 }  // namespace game

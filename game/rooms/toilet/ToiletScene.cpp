@@ -16,6 +16,7 @@
 #include "game/kit/DrawingAssetUnlock.h"
 #include "game/kit/Particles.h"
 #include "game/kit/RoomShell.h"
+#include "game/kit/StuckHint.h"
 #include "game/kit/TissueCorner.h"
 #include "game/kit/UiParts.h"
 #include "game/rooms/toilet/Spray.h"
@@ -105,6 +106,7 @@ void addDoor(ToiletManager& manager, const RoomShell& shell) {
     GameObject& door = *shell.objects.object("Door");
     auto* gate = door.addComponent<ToiletFillBar>();
     gate->toiletManager = &manager;
+    manager.door = gate;
     gate->touchManager = manager.touchManager;
     gate->chStandingPos = shell.objects.object("Unicorn Standing");
     gate->animator = doorAnimator(hinge);
@@ -228,6 +230,7 @@ void buildToiletScene(eng::Scene&) {
     manager.flushBubbles = flushBubbles(*shell.objects.object("Flush Bubbles"));
     addDoor(manager, shell);
     addSprays(manager, shell);
+    addStuckHint(shell, manager, manager);
     buildTissueBox(shell, manager.touchManager,
                    {Sprite::load("art/rooms/kitchen/tissue.svg"),
                     Sprite::load("art/rooms/kitchen/tissue_used.svg"), "toilet/toilet_tissue.sfx",

@@ -14,6 +14,7 @@
 #include "game/rooms/tub/BathRoomshower.h"
 #include "game/rooms/tub/Soap.h"
 #include "game/rooms/tub/SoapBubles.h"
+#include "game/rooms/tub/TubCharacter.h"
 #include "game/rooms/tub/TubSceneThings.h"
 #include "game/rooms/tub/WaterSlpashes.h"
 
@@ -71,12 +72,14 @@ void TubManager::startGame() {
     if (laterBath) pointAtTheSoap();
 }
 
+bool TubManager::soapOnShelf() const {
+    return std::any_of(selectedItems.begin(), selectedItems.end(),
+                       [](auto& item) { return item && dynamic_cast<Soap*>(item.get()); });
+}
+
 void TubManager::pointAtTheSoap() {
     // A bath starts with the soap: the shower does nothing before it.
-    bool soapOnShelf = std::any_of(selectedItems.begin(), selectedItems.end(), [](auto& item) {
-        return item && dynamic_cast<Soap*>(item.get());
-    });
-    if (soapOnShelf && uiManager && soapPos)
+    if (soapOnShelf() && uiManager && soapPos)
         uiManager->ActiveHandPointing(soapPos->transform(), false);
 }
 
@@ -149,6 +152,25 @@ int TubManager::countSpots(bool lathered) const {
         if (foam && foam->isSoapBarSet == lathered) ++n;
     }
     return n;
+}
+
+bool TubManager::latherShows() const {
+    return std::any_of(bubles.begin(), bubles.end(),
+                       [](const auto& spot) { return spot && spot->alpha() > 0.0f; });
+}
+
+eng::Transform* TubManager::hintTarget(const std::string& step) {
+    const bool lathered = soapBarStatus >= kFullPass;
+    auto* unicorn = dynamic_cast<TubCharacter*>(selectedCharacter.get());
+    const bool wet = unicorn && unicorn->isWaterLayerOn;
+    eng::GameObject* place = nullptr;
+    if (step == "soap" && !lathered && !wet && soapOnShelf())
+        place = soapPos.get();
+    else if (step == "shower" && lathered && latherShows())
+        place = showerPos.get();
+    else if (step == "towel" && wet && !latherShows())
+        place = towelPos.get();
+    return place ? &place->transform() : nullptr;
 }
 
 void TubManager::setSoapTaskBar() {

@@ -4,6 +4,7 @@
 // raises the bath meter, which empties the first time a soap, shower or bomb is picked up in a
 // visit; the stars come once per visit when a check finds the meter full. The shelf holds one
 // copy per stored soap and bomb; the shop sells more. The first bath is a lesson with a hand.
+#include <string>
 #include <vector>
 
 #include "engine/anim/Animation.h"
@@ -11,6 +12,7 @@
 #include "engine/render/Image.h"
 #include "game/core/GameConstants.h"
 #include "game/framework/GameManager.h"
+#include "game/kit/HintSource.h"
 
 namespace game {
 
@@ -20,7 +22,7 @@ class Touch;
 class TubSceneThings;
 class WaterSlpashes;
 
-class TubManager : public GameManager {
+class TubManager : public GameManager, public HintSource {
   public:
     using Objects = std::vector<eng::Ref<eng::GameObject>>;
     using Images = std::vector<eng::Ref<eng::Image>>;
@@ -119,12 +121,18 @@ class TubManager : public GameManager {
     void offPriviousEffect();
     void DOThis2() {}
 
+    /// A stuck child is shown the soap, then the shower while lather is on, then a towel while
+    /// the unicorn is wet.
+    eng::Transform* hintTarget(const std::string& step) override;
+
   private:
     void giveLessonSoapIfNoneOwned();
     /// The hand taps on the shelf's first soap, when there is one.
     void pointAtTheSoap();
     /// Lathered (or, with lathered false, washed) spots.
     int countSpots(bool lathered) const;
+    bool latherShows() const;
+    bool soapOnShelf() const;
     void showFrameOf(const eng::Ref<eng::Image>& bar, bool shown);
 };
 

@@ -11,6 +11,7 @@
 #include "game/kit/PhysicsLayers.h"
 #include "game/kit/RoomShell.h"
 #include "game/kit/ScrollingRow.h"
+#include "game/kit/StuckHint.h"
 #include "game/kit/UiParts.h"
 #include "game/rooms/tub/BathRoomshower.h"
 #include "game/rooms/tub/ParticleCollision.h"
@@ -292,6 +293,7 @@ TubRoom buildTubRoom() {
     manager.fillBar = taskBar(shell, "Fill");
     manager.towellBar = taskBar(shell, "Towel Fill");
     manager.fin = shell.objects.object("Fin");
+    tub.hint = &addStuckHint(shell, manager, manager);
     return tub;
 }
 
@@ -300,6 +302,7 @@ void buildTubScene(eng::Scene&) {
     // The bombs join the soaps on the shelf; the shop then has an entry for each of them.
     buildBathBombs(*tub.manager, tub.room->transform(), tub.waterLayers);
     buildTubShop(*tub.manager, *tub.manager->uiManager, tub.room->transform());
+    tub.hint->covers.emplace_back(tub.manager->tubShop);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 
 namespace game {
 
+class StuckHint;
 class TubManager;
 
 /// What the room's other builders (its shop, its bath bombs) build on.
@@ -16,6 +17,8 @@ struct TubRoom {
     TubManager* manager = nullptr;
     /// The water of the tub, back and front: a bath bomb colours them.
     std::vector<eng::Ref<eng::Image>> waterLayers;
+    /// The hand for a stuck child; the shop joins what it keeps clear of.
+    StuckHint* hint = nullptr;
 };
 
 /// Builds the room's objects under a new canvas; the scene is not started yet.

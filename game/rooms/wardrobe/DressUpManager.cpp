@@ -114,6 +114,17 @@ void DressUpManager::offkr() {
     uiManager->ActiveHandPointing(selectionIcons[1]->transform(), false);
 }
 
+eng::Transform* DressUpManager::hintTarget(const std::string& step) {
+    if (step == "camera")
+        return nextCamButton && nextCamButton->activeSelf() ? &nextCamButton->transform() : nullptr;
+    if (step != "category" || selectionIcons.empty()) return nullptr;
+    size_t shown = 0;
+    for (size_t i = 0; i < bars.size(); ++i)
+        if (bars[i] && bars[i]->activeSelf()) shown = i;
+    const auto& next = selectionIcons[(shown + 1) % selectionIcons.size()];
+    return next ? &next->transform() : nullptr;
+}
+
 void DressUpManager::refuseAsset(DressUp& asset) {
     if (refuseAudioSource) refuseAudioSource->play();
     if (auto* motion = asset.getComponent<eng::Animation>()) motion->play(kRefusalClip);

@@ -13,13 +13,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Image.h"
 #include "game/framework/GameManager.h"
+#include "game/kit/HintSource.h"
 
 namespace game {
 
 class CharacterSkinAssetManager;
 class DressUp;
 
-class DressUpManager : public GameManager {
+class DressUpManager : public GameManager, public HintSource {
   public:
     /// Applications from which the camera button shows.
     static constexpr int kCameraFromApplication = 7;
@@ -67,6 +68,9 @@ class DressUpManager : public GameManager {
     void refuseAsset(DressUp& asset);
     /// The first-play hand comes back, on the next category icon.
     void offkr();
+
+    /// A stuck child is shown the camera once it is out, else the next category's icon.
+    eng::Transform* hintTarget(const std::string& step) override;
 
   private:
     void sendEvents();

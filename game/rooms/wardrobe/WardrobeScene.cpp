@@ -19,6 +19,7 @@
 #include "game/kit/Particles.h"
 #include "game/kit/RoomShell.h"
 #include "game/kit/ScrollingRow.h"
+#include "game/kit/StuckHint.h"
 #include "game/kit/UiParts.h"
 #include "game/rooms/wardrobe/Assesories.h"
 #include "game/rooms/wardrobe/AssesoriesManager.h"
@@ -327,6 +328,7 @@ void buildWardrobeScene(eng::Scene&) {
     pulse->setDefaultClip(motion::pulse("wardrobe_camera_pulse", 1.12f, 0.6f, 1.6f));
     ui::onTap(shell.objects.image("Camera Button"), &manager,
               &DressUpManager::clickOnNextCameraButton);
+    addStuckHint(shell, manager, manager);
 }
 
 }  // namespace game

@@ -63,6 +63,7 @@ void BathManager::lightButton(Room target) {
         prefs().setInt(std::string(GC::bathButtonClicked), 0);
     }
     eng::Button* button = buttons[target].get();
+    lit_ = button;
     if (button) button->setInteractable(true);
     if (objectAnimations[target]) objectAnimations[target]->play();
     if (p1) {
@@ -77,6 +78,10 @@ void BathManager::lightButton(Room target) {
     if (uiManager && button) uiManager->ActiveHandPointing(button->transform(), false);
     if (scrolr)
         if (auto* scroll = scrolr->getComponent<eng::ScrollRect>()) scroll->setEnabled(false);
+}
+
+eng::Transform* BathManager::hintTarget(const std::string& step) {
+    return step == "room" && lit_ ? &lit_->transform() : nullptr;
 }
 
 void BathManager::scrollToFarEnd() {

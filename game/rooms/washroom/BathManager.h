@@ -12,10 +12,11 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "game/framework/GameManager.h"
+#include "game/kit/HintSource.h"
 
 namespace game {
 
-class BathManager : public GameManager {
+class BathManager : public GameManager, public HintSource {
   public:
     /// Indices of the room buttons, in the order of `buttons`.
     enum Room { TubButton = 0, HandWashButton = 1, ToiletButton = 2 };
@@ -40,12 +41,16 @@ class BathManager : public GameManager {
     void setCharacterAnimToIdle();
     /// The scenes' tutorial binding: the hub sets no tutorial of its own.
     void setTutorial(int) {}
+    /// A stuck child is shown the lit room button.
+    eng::Transform* hintTarget(const std::string& step) override;
 
   private:
     /// The button the child is led to now (see the class comment).
     Room chooseButton();
     void lightButton(Room target);
     void scrollToFarEnd();
+    /// The button lit in this visit, once one is.
+    eng::Ref<eng::Button> lit_;
 };
 
 }  // namespace game

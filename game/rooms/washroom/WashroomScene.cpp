@@ -9,6 +9,7 @@
 #include "game/kit/Particles.h"
 #include "game/kit/RoomShell.h"
 #include "game/kit/ScrollingRow.h"
+#include "game/kit/StuckHint.h"
 #include "game/kit/UiParts.h"
 #include "game/rooms/washroom/Bason.h"
 #include "game/rooms/washroom/BathHAnds.h"
@@ -138,6 +139,7 @@ void buildWashroomScene(eng::Scene&) {
     buildBasin(shell);
     buildDoor(shell);
     keepHands(manager);
+    addStuckHint(shell, manager, manager);
 }
 
 }  // namespace game
