@@ -10,6 +10,7 @@
 #include "game/core/GameConstants.h"
 #include "game/framework/HeldSceneLoad.h"
 #include "game/framework/UiManager.h"
+#include "game/frontend/menu/SettingsPanel.h"
 #include "game/kit/GrownUpsGate.h"
 #include "game/services/AdsManager.h"
 
@@ -142,6 +143,13 @@ void MainMenu::rateButtonClicked(eng::GameObject* dialogue) {
 
 void MainMenu::clickOnMoreGameButton() {
     if (AdsManager* facade = ads()) openLink(facade->MoreGames);
+}
+
+void MainMenu::clickOnSettingsButton() {
+    buttonClickSound();
+    GrownUpsGate::ask([panel = settingsPanel] {
+        if (panel) panel->open();
+    });
 }
 
 void MainMenu::openLink(const std::string& link) {
