@@ -63,6 +63,7 @@ bool AdsManager::ShowRewarded(std::function<void()> reward, const std::string& p
         for (auto& network : networks_) {
             if (!network->HasRewarded(true) || !network->Show()) continue;
             playing_ = network.get();
+            ++videosStarted_;
             SDL_Log("ads: %s plays a video for '%s'", network->name().c_str(), placement_.c_str());
             return true;
         }

@@ -61,6 +61,8 @@ class AdsManager : public eng::Component {
     /// Asks for consent; the answer, on the main thread, starts the ad networks. Once a run.
     void Initialize_AdNetworks();
 
+    /// How many videos began playing this run, on any facade.
+    static int videosStarted() { return videosStarted_; }
     /// The placement of the video asked for last.
     const std::string& placement() const { return placement_; }
     /// The network whose video is playing or whose answer is awaited, or null.
@@ -79,6 +81,7 @@ class AdsManager : public eng::Component {
     void rewardEarned();
     void videoOver();
 
+    static inline int videosStarted_ = 0;
     ServiceSettings settings_;
     std::string placement_;
     bool consentAsked_ = false;
