@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/Engine.h"
@@ -43,8 +44,10 @@ void GrownUpsGate::awake() {
     const eng::Layout layout = eng::Layout::load(kLayout);
     const eng::LayoutObjects objects = layout.build(transform());
     veil_ = objects.object("Gate Veil");
-    smallest_ = layout.integerValue("smallestNumber");
-    numberEnd_ = layout.integerValue("numberEnd");
+    if (!veil_) return;  // the layout's fault is logged; the gate then lets nothing through
+    // The words go up to nine.
+    smallest_ = std::clamp(layout.integerValue("smallestNumber"), 0, 9);
+    numberEnd_ = std::clamp(layout.integerValue("numberEnd"), smallest_ + 1, 10);
     smallestTotal_ = layout.integerValue("smallestTotal");
 
     // A tap beside the panel answers nothing and closes; the panel itself only swallows taps.
@@ -94,12 +97,13 @@ eng::GameObject* GrownUpsGate::key(int digit) const {
 }
 
 void GrownUpsGate::open(std::function<void()> pass) {
+    if (!veil_) return;
     eng::Random& random = eng::Engine::get().random();
     const int first = random.range(smallest_, numberEnd_);
     const int second = random.range(std::max(smallest_, smallestTotal_ - first), numberEnd_);
     answer_ = first + second;
-    question_ = std::string("What is ") + kNumberWords[first % 10] + " plus " +
-                kNumberWords[second % 10] + "?";
+    question_ =
+        std::string("What is ") + kNumberWords[first] + " plus " + kNumberWords[second] + "?";
     typed_.clear();
     pass_ = std::move(pass);
     if (questionText_) questionText_->text = question_;
@@ -137,7 +141,7 @@ void GrownUpsGate::press(int digit) {
 void GrownUpsGate::shut(const eng::AudioClip& sound) {
     pass_ = nullptr;
     typed_.clear();
-    veil_->setActive(false);
+    if (veil_) veil_->setActive(false);
     if (voice_) voice_->stop();
     play(sound);
 }

@@ -10,6 +10,7 @@
 // question is drawn from the engine's seeded randomness.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"

@@ -10,7 +10,6 @@
 #include "game/rooms/wardrobe/DressUp.h"
 #include "support/GrownUp.h"
 #include "tests/game/frontend/splash/SplashAndMenuFixture.h"
-#include "tools/monkey/Monkey.h"
 
 namespace game {
 namespace grown_ups_gate_test {
@@ -20,16 +19,6 @@ class GrownUpsGateTest : public SplashAndMenuFixture {
     void SetUp() override {
         SplashAndMenuFixture::SetUp();
         engine->random().seed(7);
-    }
-    /// A child who has played every lesson before, tub steps included.
-    void returningChild() {
-        monkey::markLessonsDone(store);
-        for (const std::string& key :
-             {C::subStepKey(C::isFirstTimeBathTutorialRun, C::SubStep::SoapT),
-              C::subStepKey(C::isFirstTimeBathTutorialRun, C::SubStep::ShowerT),
-              C::towelSubStepKey(C::SubStep::Bath_Click),
-              C::towelSubStepKey(C::SubStep::Bath_Drag)})
-            store.setInt(key, 1);
     }
     UiManager& hud() {
         UiManager* found = nullptr;

@@ -18,7 +18,6 @@
 #include "game/rooms/wardrobe/DressUp.h"
 #include "support/GrownUp.h"
 #include "tests/game/frontend/splash/SplashAndMenuFixture.h"
-#include "tools/monkey/Monkey.h"
 
 namespace game {
 namespace settings_panel_test {
@@ -51,13 +50,7 @@ class SettingsPanelTest : public SplashAndMenuFixture {
     }
     /// A room as a child who has played every lesson finds it.
     void openRoom(Literal scene) {
-        monkey::markLessonsDone(store);
-        for (const std::string& key :
-             {C::subStepKey(C::isFirstTimeBathTutorialRun, C::SubStep::SoapT),
-              C::subStepKey(C::isFirstTimeBathTutorialRun, C::SubStep::ShowerT),
-              C::towelSubStepKey(C::SubStep::Bath_Click),
-              C::towelSubStepKey(C::SubStep::Bath_Drag)})
-            store.setInt(key, 1);
+        returningChild();
         open(std::string(scene));
         seconds(1.0f);
     }
