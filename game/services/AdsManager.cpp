@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
 #include "game/core/AnalyticsService.h"
+#include "game/core/VideoOffers.h"
 #include "game/services/networks/BrookAdNetwork.h"
 #include "game/services/networks/MeadowAdNetwork.h"
 
@@ -52,6 +53,11 @@ void AdsManager::onDestroy() {
 }
 
 bool AdsManager::ShowRewarded(std::function<void()> reward, const std::string& placement) {
+    if (!VideoOffers::allowed()) {
+        // Nothing offers one then; an offer that slipped through still plays nothing.
+        SDL_Log("ads: videos are switched off; nothing plays for '%s'", placement.c_str());
+        return false;
+    }
     if (!eng::Platform::get().isInternetReachable()) {
         eng::Platform::get().showToast(kNoInternet, eng::Platform::ToastLength::Long);
         return false;

@@ -48,10 +48,11 @@ class AdsManager : public eng::Component {
     void update() override;
     void onDestroy() override;
 
-    /// Plays a rewarded video and calls reward once it has been watched to its end. Offline: a long
-    /// toast and nothing else. The reward replaces any earlier one not yet paid; while a video
-    /// plays, that video pays the new reward. No video ready on either network: a short toast
-    /// says so. True when a video plays, so the reward may still come.
+    /// Plays a rewarded video and calls reward once it has been watched to its end; never while a
+    /// grown-up has switched videos off. Offline: a long toast and nothing else. The reward
+    /// replaces any earlier one not yet paid; while a video plays, that video pays the new
+    /// reward. No video ready on either network: a short toast says so. True when a video
+    /// plays, so the reward may still come.
     bool ShowRewarded(std::function<void()> reward, const std::string& placement);
     /// Opens the privacy policy in the browser, or says in a short toast that it is missing.
     void VisitPrivacyPolicy();
