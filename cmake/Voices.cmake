@@ -57,6 +57,8 @@ else()
   vm_speak(praise_well_done "well done!" ${praise_voice})
   vm_speak(praise_beautiful "beautiful!" ${praise_voice})
   vm_speak(task_lets_colour "let's colour!" ${praise_voice})
+  # The grown-ups' gate: the same warm voice sends the child to fetch a grown-up.
+  vm_speak(ask_a_grown_up "ask a grown-up!" ${praise_voice})
 
   add_custom_target(voices DEPENDS ${VM_VOICE_FILES})
   install(FILES ${VM_VOICE_FILES} DESTINATION share/velvetmane/assets/audio/voices)

@@ -34,6 +34,12 @@ class PreferenceStore {
     virtual bool hasKey(const std::string& key) const = 0;
     virtual void deleteKey(const std::string& key) = 0;
     virtual void deleteAll() = 0;
+    /// Forgets every value for a new start; a store on disk keeps its old file aside. False,
+    /// logged, when the old values could not be kept aside (nothing is forgotten then).
+    virtual bool startFresh() {
+        deleteAll();
+        return true;
+    }
     /// Tries again to write changes that an earlier write could not; the application calls it
     /// every frame. Cheap when nothing waits.
     virtual void savePending() {}

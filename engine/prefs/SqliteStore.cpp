@@ -281,8 +281,9 @@ Opened openFile(const std::string& path) {
 
 // Renames the file and its companions to one free time-stamped name; the companions must follow,
 // because a log left behind would be replayed into the new file.
-std::optional<std::string> moveAside(const std::string& path, std::string& problem) {
-    const std::string base = path + ".damaged-" + timestampNow();
+std::optional<std::string> moveAside(const std::string& path, std::string& problem,
+                                     const char* why = "damaged") {
+    const std::string base = path + "." + why + "-" + timestampNow();
     std::string aside = base;
     std::error_code ec;
     for (int n = 2; fs::exists(toPath(aside), ec) || fs::exists(toPath(aside + "-wal"), ec); ++n)
@@ -468,6 +469,33 @@ void SqliteStore::deleteKey(const std::string& key) {
 }
 void SqliteStore::deleteAll() {
     apply({Change::What::DeleteAll});
+}
+
+bool SqliteStore::startFresh() {
+    savePendingNow(kBusyTimeoutMs);
+    connection_.reset();  // closed before its file is renamed
+    std::string problem;
+    const std::optional<std::string> aside = moveAside(path_, problem, "reset");
+    Opened opened = openFile(path_);
+    if (opened.outcome != Opened::Outcome::Ready) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Preferences: cannot start afresh in '%s' (%s)",
+                     path_.c_str(), opened.why.c_str());
+        return false;
+    }
+    connection_ = std::move(opened.connection);
+    values_ = std::move(opened.values);
+    if (!aside) {
+        // The old file still holds every value; go on with it rather than lose them unasked.
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Preferences: %s", problem.c_str());
+        return false;
+    }
+    waitingKeys_.clear();
+    clearWaits_ = false;
+    lostAtQuit_ = false;
+    status_ = Status::Saving;
+    statusText_ = "started afresh in '" + path_ + "'; the old values are in '" + *aside + "'";
+    SDL_Log("Preferences: started afresh; the old values are kept in '%s'", aside->c_str());
+    return true;
 }
 
 void SqliteStore::apply(const Change& change) {

@@ -45,6 +45,9 @@ class SqliteStore : public PreferenceStore {
     bool hasKey(const std::string& key) const override;
     void deleteKey(const std::string& key) override;
     void deleteAll() override;
+    /// Saves what waits, renames the file to `prefs.sqlite.reset-YYYYMMDD-HHMMSS` (as a damaged
+    /// file is moved aside) and goes on in a new, empty file.
+    bool startFresh() override;
     /// Tries the waiting changes again every 15th call (each frame calls it), without waiting for
     /// a lock.
     void savePending() override;

@@ -19,6 +19,9 @@ namespace game::GameConstants {
 inline constexpr Literal privacyPolicy = "PrivacyPolicy";
 inline constexpr Literal soundValue = "SoundValueStatus";
 inline constexpr Literal musicValue = "MusicValueStatus";
+// The grown-ups' settings: every sound silenced, and no rewarded video ever offered.
+inline constexpr Literal soundMuted = "SoundMuted";
+inline constexpr Literal rewardedVideosOff = "RewardedVideosOff";
 inline constexpr Literal ISRateUSButtonClicked = "ISRateUSButtonClicked_";
 // The home button shares the rate-us flag: once home was pressed, the menu stops asking for a
 // rating.

@@ -31,19 +31,31 @@ float SoundLevels::storedMusic() {
 
 void SoundLevels::applyStored() {
     if (eng::Audio* audio = eng::Audio::current()) {
-        audio->setSoundVolume(storedSound());
-        audio->setMusicVolume(storedMusic());
+        const bool silent = muted();
+        audio->setSoundVolume(silent ? 0.0f : storedSound());
+        audio->setMusicVolume(silent ? 0.0f : storedMusic());
     }
 }
 
 void SoundLevels::setSound(float level) {
     eng::PreferenceStore::current().setFloat(GC::soundValue, level);
-    if (eng::Audio* audio = eng::Audio::current()) audio->setSoundVolume(soundIn(level));
+    if (eng::Audio* audio = eng::Audio::current(); audio && !muted())
+        audio->setSoundVolume(soundIn(level));
 }
 
 void SoundLevels::setMusic(float level) {
     eng::PreferenceStore::current().setFloat(GC::musicValue, level);
-    if (eng::Audio* audio = eng::Audio::current()) audio->setMusicVolume(musicIn(level));
+    if (eng::Audio* audio = eng::Audio::current(); audio && !muted())
+        audio->setMusicVolume(musicIn(level));
+}
+
+bool SoundLevels::muted() {
+    return eng::PreferenceStore::current().getInt(GC::soundMuted, 0) != 0;
+}
+
+void SoundLevels::setMuted(bool muted) {
+    eng::PreferenceStore::current().setInt(GC::soundMuted, muted ? 1 : 0);
+    applyStored();
 }
 
 }  // namespace game

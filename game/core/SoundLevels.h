@@ -1,7 +1,8 @@
 #pragma once
 // The player's sound and music levels, as the main menu's sliders store them, heard on every
 // source of every scene: they are the audio subsystem's sound and music knobs, so a source keeps
-// its own volume (the shower's water, the bees) and the knob scales it.
+// its own volume (the shower's water, the bees) and the knob scales it. While muted, both knobs
+// stay at 0 and a level set is stored for when the sound comes back.
 namespace game {
 
 class SoundLevels {
@@ -19,6 +20,9 @@ class SoundLevels {
     static void setSound(float level);
     /// Stores a music level (0..maxMusic) and hears it at once.
     static void setMusic(float level);
+    /// Whether a grown-up silenced every sound and the music; the levels are kept for later.
+    static bool muted();
+    static void setMuted(bool muted);
 };
 
 }  // namespace game

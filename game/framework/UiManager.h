@@ -124,11 +124,16 @@ class UiManager : public eng::Component {
     void playStarCountSound();
     void giveStarsFromCameraScene();
     void tutorialOfCollectStars();
+    /// Behind the grown-ups' gate, the more-stars offer (the star counter's plus, a shop short of
+    /// stars); nothing while videos are switched off.
     void showMoreStarsWatchVideo();
     /// The more-stars dialog's video button: asks for the video, or closes when none can play.
     void watchMoreStarsVideo(RewardedAdAdapter& rewardedAdAdapter);
-    /// Opens the watch-video dialog; its button asks the adapter for a video.
+    /// Behind the grown-ups' gate, opens the watch-video dialog (offerVideo); nothing while
+    /// videos are switched off.
     void openWatchAdDialogue(RewardedAdAdapter& rewardedAdAdapter);
+    /// The watch-video dialog itself; its button asks the adapter for a video.
+    void offerVideo(RewardedAdAdapter& rewardedAdAdapter);
     void closeWatchVideoDialogue();
     void makeMakeUIShownAfterWatchVideo();
     void dontmakeMakeUIShownAfterWatchVideo();

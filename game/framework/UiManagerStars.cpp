@@ -8,7 +8,9 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/Tween.h"
 #include "game/core/EconomyHandler.h"
+#include "game/core/VideoOffers.h"
 #include "game/framework/UiManager.h"
+#include "game/kit/GrownUpsGate.h"
 #include "game/services/RewardedAdAdapter.h"
 
 namespace game {
@@ -161,7 +163,10 @@ void UiManager::tutorialOfCollectStars() {
 }
 
 void UiManager::showMoreStarsWatchVideo() {
-    showDialogue(moreStarsWatchVideo.get());
+    if (!VideoOffers::allowed()) return;
+    GrownUpsGate::ask([self = eng::Ref<UiManager>(this)] {
+        if (self) self->showDialogue(self->moreStarsWatchVideo.get());
+    });
 }
 
 void UiManager::watchMoreStarsVideo(RewardedAdAdapter& rewardedAdAdapter) {
@@ -170,6 +175,14 @@ void UiManager::watchMoreStarsVideo(RewardedAdAdapter& rewardedAdAdapter) {
 }
 
 void UiManager::openWatchAdDialogue(RewardedAdAdapter& rewardedAdAdapter) {
+    if (!VideoOffers::allowed()) return;
+    GrownUpsGate::ask([self = eng::Ref<UiManager>(this),
+                       adapter = eng::Ref<RewardedAdAdapter>(&rewardedAdAdapter)] {
+        if (self && adapter) self->offerVideo(*adapter);
+    });
+}
+
+void UiManager::offerVideo(RewardedAdAdapter& rewardedAdAdapter) {
     if (watchVideoButton) {
         watchVideoButton->onClick.removeAllListeners();
         // The dialog is done once the video has paid, or at once when no video can play.

@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
+#include "game/core/VideoOffers.h"
 #include "game/framework/NeedRingTint.h"
 #include "game/framework/UiManager.h"
 #include "game/kit/Motions.h"
@@ -144,8 +145,10 @@ void buildStarCounter(UiManager& hud, const eng::Layout& layout,
     text->color = Color::hex(0xFFFFFF);
     text->outlineWidth = 6.0f;
     hud.starsText.push_back(text);
-    button(hudObjects.image("Plus"));
+    bind(hudObjects.image("Plus"), &UiManager::showMoreStarsWatchVideo, hud);
     hud.plusIconForShop = hudObjects.object("Plus");
+    // Without videos the plus has nothing to offer.
+    if (!VideoOffers::allowed()) hud.plusIconForShop->setActive(false);
 }
 
 void buildPointers(UiManager& hud, const eng::LayoutObjects& hudObjects) {

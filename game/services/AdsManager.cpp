@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
 #include "game/core/AnalyticsService.h"
+#include "game/core/VideoOffers.h"
 #include "game/services/networks/BrookAdNetwork.h"
 #include "game/services/networks/MeadowAdNetwork.h"
 
@@ -52,6 +53,11 @@ void AdsManager::onDestroy() {
 }
 
 bool AdsManager::ShowRewarded(std::function<void()> reward, const std::string& placement) {
+    if (!VideoOffers::allowed()) {
+        // Nothing offers one then; an offer that slipped through still plays nothing.
+        SDL_Log("ads: videos are switched off; nothing plays for '%s'", placement.c_str());
+        return false;
+    }
     if (!eng::Platform::get().isInternetReachable()) {
         eng::Platform::get().showToast(kNoInternet, eng::Platform::ToastLength::Long);
         return false;
@@ -63,6 +69,7 @@ bool AdsManager::ShowRewarded(std::function<void()> reward, const std::string& p
         for (auto& network : networks_) {
             if (!network->HasRewarded(true) || !network->Show()) continue;
             playing_ = network.get();
+            ++videosStarted_;
             SDL_Log("ads: %s plays a video for '%s'", network->name().c_str(), placement_.c_str());
             return true;
         }

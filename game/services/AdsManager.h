@@ -48,10 +48,11 @@ class AdsManager : public eng::Component {
     void update() override;
     void onDestroy() override;
 
-    /// Plays a rewarded video and calls reward once it has been watched to its end. Offline: a long
-    /// toast and nothing else. The reward replaces any earlier one not yet paid; while a video
-    /// plays, that video pays the new reward. No video ready on either network: a short toast
-    /// says so. True when a video plays, so the reward may still come.
+    /// Plays a rewarded video and calls reward once it has been watched to its end; never while a
+    /// grown-up has switched videos off. Offline: a long toast and nothing else. The reward
+    /// replaces any earlier one not yet paid; while a video plays, that video pays the new
+    /// reward. No video ready on either network: a short toast says so. True when a video
+    /// plays, so the reward may still come.
     bool ShowRewarded(std::function<void()> reward, const std::string& placement);
     /// Opens the privacy policy in the browser, or says in a short toast that it is missing.
     void VisitPrivacyPolicy();
@@ -61,6 +62,8 @@ class AdsManager : public eng::Component {
     /// Asks for consent; the answer, on the main thread, starts the ad networks. Once a run.
     void Initialize_AdNetworks();
 
+    /// How many videos began playing this run, on any facade.
+    static int videosStarted() { return videosStarted_; }
     /// The placement of the video asked for last.
     const std::string& placement() const { return placement_; }
     /// The network whose video is playing or whose answer is awaited, or null.
@@ -79,6 +82,7 @@ class AdsManager : public eng::Component {
     void rewardEarned();
     void videoOver();
 
+    static inline int videosStarted_ = 0;
     ServiceSettings settings_;
     std::string placement_;
     bool consentAsked_ = false;

@@ -18,6 +18,8 @@
 #include "game/core/GameConstants.h"
 #include "game/framework/UiManager.h"
 #include "game/framework/touch/Touch_Drag.h"
+#include "game/kit/GrownUpsGate.h"
+#include "game/services/AdsManager.h"
 
 namespace monkey {
 namespace {
@@ -64,7 +66,12 @@ void markLessonsDone(eng::PreferenceStore& store) {
         store.setInt(std::string(key), 1);
 }
 
-Monkey::Monkey(eng::Application& app, uint64_t seed) : app_(app), state_(seed * 2 + 1) {
+Monkey::Monkey(eng::Application& app, uint64_t seed)
+    : app_(app),
+      state_(seed * 2 + 1),
+      linksAtStart_(eng::Platform::get().openedUrls().size()),
+      videosAtStart_(game::AdsManager::videosStarted()),
+      gatePassesAtStart_(game::GrownUpsGate::passes()) {
     script_.comment = "monkey session, seed " + std::to_string(seed);
 }
 
@@ -232,6 +239,12 @@ std::string Monkey::checkInvariants() const {
     GAME_ECONOMY_METERS(MONKEY_CHECK_METER)
 #undef MONKEY_CHECK_METER
     if (!fault.empty()) return fault;
+    if (game::GrownUpsGate::passes() > gatePassesAtStart_)
+        return "a child passed the grown-ups' gate";
+    if (const auto& links = eng::Platform::get().openedUrls(); links.size() > linksAtStart_)
+        return "the link '" + links.back() + "' opened without the grown-ups' gate";
+    if (game::AdsManager::videosStarted() > videosAtStart_)
+        return "a video started without the grown-ups' gate";
     // Each room's HUD pays for one finished activity per visit.
     eng::SceneManager& scenes = app_.engine().scenes();
     for (eng::Scene* scene : {scenes.activeScene(), &scenes.persistentScene()}) {

@@ -58,6 +58,10 @@ class Monkey {
 
     eng::Application& app_;
     uint64_t state_;
+    // What had left the game before this session: a child never gets past the grown-ups' gate,
+    // so no link opens and no video starts while it plays.
+    size_t linksAtStart_;
+    int videosAtStart_, gatePassesAtStart_;
     eng::ReplayScript script_;
     uint64_t plannedUntil_ = 0;
     MonkeyReport report_;

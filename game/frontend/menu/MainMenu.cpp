@@ -10,6 +10,8 @@
 #include "game/core/GameConstants.h"
 #include "game/framework/HeldSceneLoad.h"
 #include "game/framework/UiManager.h"
+#include "game/frontend/menu/SettingsPanel.h"
+#include "game/kit/GrownUpsGate.h"
 #include "game/services/AdsManager.h"
 
 namespace game {
@@ -120,7 +122,9 @@ void MainMenu::clickOnAcceptPolicyButton() {
 
 void MainMenu::clickOnPrivacyPolicyButton() {
     buttonClickSound();
-    if (AdsManager* facade = ads()) facade->VisitPrivacyPolicy();
+    GrownUpsGate::ask([] {
+        if (AdsManager* facade = ads()) facade->VisitPrivacyPolicy();
+    });
 }
 
 void MainMenu::clickOnRateUsButton(eng::GameObject* dialogue) {
@@ -133,17 +137,24 @@ void MainMenu::clickOnRateUsButton(eng::GameObject* dialogue) {
 
 void MainMenu::rateButtonClicked(eng::GameObject* dialogue) {
     prefs().setInt(C::ISRateUSButtonClicked, 1);
-    if (AdsManager* facade = ads()) eng::Platform::get().openUrl(facade->RateUsLink());
     closeDialogue(dialogue);
+    if (AdsManager* facade = ads()) openLink(facade->RateUsLink());
 }
 
 void MainMenu::clickOnMoreGameButton() {
     if (AdsManager* facade = ads()) openLink(facade->MoreGames);
 }
 
+void MainMenu::clickOnSettingsButton() {
+    buttonClickSound();
+    GrownUpsGate::ask([panel = settingsPanel] {
+        if (panel) panel->open();
+    });
+}
+
 void MainMenu::openLink(const std::string& link) {
     buttonClickSound();
-    eng::Platform::get().openUrl(link);
+    GrownUpsGate::ask([link] { eng::Platform::get().openUrl(link); });
 }
 
 void MainMenu::showDialogue(eng::GameObject* dialogue) {

@@ -1,7 +1,8 @@
 #pragma once
 // The main menu: restores the sound and music volumes, starts the music, plays the title's and
 // the slide show's animations, offers the rate-us dialog on a fixed cadence, and answers the
-// play, rate-us, more-games, privacy-policy and volume controls. Its dialogs pop in and out
+// play, rate-us, more-games, privacy-policy, settings and volume controls; every link and the
+// settings wait behind the grown-ups' gate. Its dialogs pop in and out
 // through the UiManager on the same canvas, which also owns the click and pop sounds and opens
 // the exit dialog on the back key.
 #include <string>
@@ -18,6 +19,7 @@
 
 namespace game {
 
+class SettingsPanel;
 class UiManager;
 
 class MainMenu : public eng::Component {
@@ -48,6 +50,8 @@ class MainMenu : public eng::Component {
     float soundVolume = 1.0f;
     float musicVolume = maxMusicVolume;
     eng::Ref<eng::AudioSource> musicAudioSource;
+    /// The grown-ups' settings, opened by the gear behind the grown-ups' gate.
+    eng::Ref<SettingsPanel> settingsPanel;
     bool isSceneLoad = false;
 
     void start() override;
@@ -68,6 +72,7 @@ class MainMenu : public eng::Component {
     void clickOnRateUsButton(eng::GameObject* dialogue);
     void rateButtonClicked(eng::GameObject* dialogue);
     void clickOnMoreGameButton();
+    void clickOnSettingsButton();
     void openLink(const std::string& link);
 
     void showDialogue(eng::GameObject* dialogue);

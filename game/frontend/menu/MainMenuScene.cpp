@@ -20,7 +20,9 @@
 #include "game/frontend/menu/MainMenuAnimation.h"
 #include "game/frontend/menu/MuteIcon.h"
 #include "game/frontend/menu/RateStars.h"
+#include "game/frontend/menu/SettingsPanel.h"
 #include "game/frontend/menu/SlideOperator.h"
+#include "game/frontend/menu/VolumeRow.h"
 #include "game/frontend/splash/PrivacyPolicyBtn.h"
 #include "game/kit/LayoutLabels.h"
 #include "game/kit/PersistentObjects.h"
@@ -41,41 +43,6 @@ constexpr int kFirstShown = GameConstants::defaultCharacterNumber;
 
 std::shared_ptr<const eng::AnimationClip> menuClip(const char* name) {
     return eng::ClipParser::load(std::string("anim/menu/") + name + ".clip");
-}
-
-struct VolumeRow {
-    eng::Slider* slider;
-    Image* fill;
-    MuteIcon* icon;
-};
-
-// A volume row of the layout's kinds, in the panel: its icon, and the track the slider runs on
-// with the fill and the knob.
-VolumeRow volumeRow(const Layout& layout, const char* name, eng::Transform& panel, float maxValue,
-                    std::function<void()> changed) {
-    const std::string art = layout.art();
-    const eng::LayoutRow* kind = nullptr;
-    for (const eng::LayoutRow& row : layout.kinds("volume").rows)
-        if (row.text("name") == name) kind = &row;
-    GameObject* row = ui::child(name, panel, kind ? kind->point("at") : eng::Vec3{});
-    // The icon's crossed-out twin is named after it, ending in "_muted".
-    const std::string icon = art + (kind ? kind->text("icon") : "");
-    auto* mute = ui::picture("Icon", row->transform(), layout.pointValue("volumeIconAt"), icon)
-                     ->gameObject()
-                     .addComponent<MuteIcon>();
-    mute->heard = eng::Sprite::load(icon);
-    mute->muted = eng::Sprite::load(icon.substr(0, icon.size() - 4) + "_muted.svg");
-    Image* track = ui::picture("Track", row->transform(), layout.pointValue("volumeTrackAt"),
-                               art + layout.textValue("volumeTrack"), true);
-    Image* fill =
-        ui::picture("Fill", track->transform(), {}, art + (kind ? kind->text("fill") : ""));
-    fill->fillMethod = Image::FillMethod::Horizontal;
-    Image* knob = ui::picture("Knob", track->transform(), {}, art + layout.textValue("volumeKnob"));
-    auto* slider = track->gameObject().addComponent<eng::Slider>();
-    slider->handle = &knob->gameObject();
-    slider->setRange(0.0f, maxValue);
-    slider->onValueChanged.addListener([changed](float) { changed(); });
-    return {slider, fill, mute};
 }
 
 // The drawings of every unicorn for each part the slide show repaints.
@@ -174,14 +141,16 @@ void buildPanel(MainMenu& menu, const Layout& layout, const LayoutObjects& objec
     });
     ui::onTap(objects.image("More Games Button"), &menu, &MainMenu::clickOnMoreGameButton);
     ui::onTap(objects.image("Privacy Button"), &menu, &MainMenu::clickOnPrivacyPolicyButton);
+    ui::onTap(objects.image("Settings Button"), &menu, &MainMenu::clickOnSettingsButton);
 
-    VolumeRow sound = volumeRow(layout, "Sound", panel->transform(), 1.0f,
-                                ui::call(&menu, &MainMenu::changeValueOfScound));
+    VolumeRow sound = VolumeRow::build(layout, "Sound", panel->transform(), 1.0f,
+                                       ui::call(&menu, &MainMenu::changeValueOfScound));
     menu.soundChangeValue = sound.slider;
     menu.soundSource = sound.fill;
     menu.soundIcon = sound.icon;
-    VolumeRow music = volumeRow(layout, "Music", panel->transform(), MainMenu::maxMusicVolume,
-                                ui::call(&menu, &MainMenu::changeValueOfMusic));
+    VolumeRow music =
+        VolumeRow::build(layout, "Music", panel->transform(), MainMenu::maxMusicVolume,
+                         ui::call(&menu, &MainMenu::changeValueOfMusic));
     menu.musicChangeValue = music.slider;
     menu.musicSource = music.fill;
     menu.musicIcon = music.icon;
@@ -270,6 +239,7 @@ void buildMainMenuScene(eng::Scene&) {
     fill->fillMethod = Image::FillMethod::Horizontal;
     fill->fillAmount = 0.0f;
     menu->loadingImage = fill;
+    menu->settingsPanel = SettingsPanel::build(root->transform(), *menu);
 }
 
 }  // namespace game

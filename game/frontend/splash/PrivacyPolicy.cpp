@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/GameConstants.h"
 #include "game/frontend/splash/SplashLoading.h"
+#include "game/kit/GrownUpsGate.h"
 #include "game/services/AdsManager.h"
 
 namespace game {
@@ -53,7 +54,9 @@ void PrivacyPolicy::AcceptOurPrivacyPolicy() {
 }
 
 void PrivacyPolicy::VisitWebsite() {
-    if (AdsManager* ads = AdsManager::Instance.get()) ads->VisitPrivacyPolicy();
+    GrownUpsGate::ask([] {
+        if (AdsManager* ads = AdsManager::Instance.get()) ads->VisitPrivacyPolicy();
+    });
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "game/core/VideoOffers.h"
 #include "game/framework/TouchManager.h"
 #include "game/framework/UiManager.h"
 #include "game/kit/Particles.h"
@@ -214,6 +215,8 @@ void addShowers(TubManager& manager, const RoomShell& shell, const RoomRefs& ref
         target->makeshowerAvailable();
         target->isDragable = true;
     });
+    // Switched off by a grown-up, the golden head that asks for a video is not there.
+    if (!VideoOffers::allowed()) special->gameObject().setActive(false);
 }
 
 void addTowels(TubManager& manager, const RoomShell& shell, const RoomRefs& refs) {

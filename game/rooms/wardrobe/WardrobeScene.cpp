@@ -14,6 +14,7 @@
 #include "game/character/UnicornRig.h"
 #include "game/character/WardrobeCatalogue.h"
 #include "game/core/GameConstants.h"
+#include "game/core/VideoOffers.h"
 #include "game/framework/UiManager.h"
 #include "game/kit/Motions.h"
 #include "game/kit/Particles.h"
@@ -172,6 +173,8 @@ DressUp* addPieceButton(CharacterSkinAssetManager& bar, WardrobeSlot slot, int n
             target->doUnlockAsset();
             target->giveRewardWatchVideo();
         });
+        // Switched off by a grown-up, a video piece leaves the row rather than ask for one.
+        if (!VideoOffers::allowed()) tile->gameObject().setActive(false);
     }
     ui::onTap(tile, piece, &DressUp::clickOnAsset);
     return piece;

@@ -125,6 +125,33 @@ TEST(SqliteStoreTest, DeleteKeyAndDeleteAllLast) {
     EXPECT_EQ(store->getInt("after"), 5);
 }
 
+// A fresh start keeps the old file whole beside the new, empty one, and goes on saving.
+TEST(SqliteStoreTest, AFreshStartKeepsTheOldFileAsideAndSavesIntoANewOne) {
+    TempFolder dir;
+    {
+        auto store = openQuietly(dir.path());
+        store->setInt("stars", 42);
+        store->setString("name", "Pip");
+        LogCapture log;
+        ASSERT_TRUE(store->startFresh());
+        EXPECT_EQ(log.count("started afresh"), 1u) << log.all();
+        EXPECT_FALSE(store->hasKey("stars"));
+        EXPECT_EQ(store->status(), Status::Saving);
+        store->setInt("after", 5);
+    }
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        if (std::regex_match(entry.path().filename().string(),
+                             std::regex(R"(prefs\.sqlite\.reset-\d{8}-\d{6}(-\d+)?)")))
+            aside.push_back(entry.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(sql(aside[0], "SELECT key, value FROM prefs ORDER BY key"),
+              (std::vector<std::string>{"name|Pip", "stars|42"}));
+    auto store = openQuietly(dir.path());
+    EXPECT_FALSE(store->hasKey("stars"));
+    EXPECT_EQ(store->getInt("after"), 5);
+}
+
 TEST(SqliteStoreTest, OddKeysAndValuesAreStoredAsTheyAre) {
     const std::vector<std::string> keys = {
         "x'); DROP TABLE prefs;--",

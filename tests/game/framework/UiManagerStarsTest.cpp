@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
 #include "game/services/AdsManager.h"
+#include "support/GrownUp.h"
 #include "support/Pointer.h"
 #include "tests/game/framework/HudFixture.h"
 
@@ -117,6 +118,7 @@ TEST_F(UiManagerStarsTest, TheMoreStarsDialogSaysSoAndClosesWhenNoVideoIsReady) 
     eng::Platform::get().resetForTests();
     openRoom();
     hud->showMoreStarsWatchVideo();
+    ASSERT_TRUE(eng::test::answerGrownUpsGate(*engine));
     seconds(0.7f);
     eng::GameObject* play = nullptr;
     hud->moreStarsWatchVideo->visit([&play](eng::GameObject& o) {

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "game/kit/DrawingAssetUnlock.h"
 #include "game/kit/UiParts.h"
+#include "support/GrownUp.h"
 #include "support/Pointer.h"
 #include "tests/game/framework/HudFixture.h"
 
@@ -72,6 +73,7 @@ TEST_F(DrawingAssetUnlockTest, AShortBalanceOpensTheMoreStarsDialogAndTakesNothi
     eng::Ref<DrawingAssetUnlock> lock = makeLock(10, true);
     frames(1);
     eng::test::tap(*engine, lock->gameObject());
+    ASSERT_TRUE(eng::test::answerGrownUpsGate(*engine)) << "the offer waits behind the gate";
     seconds(0.7f);
     EXPECT_TRUE(hud->moreStarsWatchVideo->activeInHierarchy());
     EXPECT_EQ(stars(), 5);

@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/AnalyticsService.h"
 #include "game/kit/PersistentObjects.h"
+#include "game/core/GameConstants.h"
 #include "game/services/AdsManager.h"
 #include "game/services/RewardedAdAdapter.h"
 #include "support/ModulesFixture.h"
@@ -141,6 +142,17 @@ TEST_F(AdsManagerTest, OfflineAVideoButtonShowsTheLongToastAndPaysNothing) {
     EXPECT_FLOAT_EQ(toasts[0].second, 3.5f) << "the long toast";
     EXPECT_EQ(cardsOnScreen(), 0);
     EXPECT_FALSE(ads->OnRewardComplete);
+    seconds(10.0f);
+    EXPECT_EQ(paid, 0);
+}
+
+TEST_F(AdsManagerTest, VideosSwitchedOffByAGrownUpNeverPlay) {
+    startNetworks(Video::Ready, Video::Ready);
+    store.setInt(std::string(GameConstants::rewardedVideosOff), 1);
+    int paid = 0;
+    EXPECT_FALSE(ads->ShowRewarded(reward(paid), "MoreStars"));
+    EXPECT_EQ(ads->playingNetwork(), nullptr);
+    EXPECT_EQ(cardsOnScreen(), 0);
     seconds(10.0f);
     EXPECT_EQ(paid, 0);
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/character/Basket_Character.h"
 #include "game/character/UnicornRig.h"
+#include "game/core/VideoOffers.h"
 #include "game/framework/TouchManager.h"
 #include "game/framework/UiManager.h"
 #include "game/kit/StarShop.h"
@@ -83,6 +84,8 @@ class KitchenShop {
         const Sold sold = soldAs(item);
         if (sold.page < 0) return;
         const bool video = isVideoEntry(sold.kind);
+        // Switched off by a grown-up, the shop sells for stars only.
+        if (video && !VideoOffers::allowed()) return;
         auto* pick = shop_.addEntry<PickKitchenItem>("Entry " + sold.kind, video,
                                                      &PickKitchenItem::clickOnItem);
         if (!pick) return;

@@ -10,6 +10,7 @@
 #include "engine/render/Image.h"
 #include "game/character/Basket_Character.h"
 #include "game/character/UnicornRig.h"
+#include "game/core/VideoOffers.h"
 #include "game/framework/TouchManager.h"
 #include "game/framework/UiManager.h"
 #include "game/framework/touch/Toy.h"
@@ -103,6 +104,8 @@ class TubShop {
 
     void consumableEntry(TubSceneThings& item) {
         const bool video = isVideoEntry(item);
+        // Switched off by a grown-up, the shop sells for stars only.
+        if (video && !VideoOffers::allowed()) return;
         auto* entry =
             tubEntry("Entry " + item.gameObject().name(), video, &PickTubSceneItem::clickOnItem);
         if (!entry) return;

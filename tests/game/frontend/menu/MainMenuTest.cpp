@@ -11,6 +11,7 @@
 #include "game/frontend/menu/MainMenu.h"
 #include "game/frontend/menu/RateStars.h"
 #include "game/frontend/menu/SlideOperator.h"
+#include "support/GrownUp.h"
 #include "support/HeardVolume.h"
 #include "tests/game/frontend/splash/SplashAndMenuFixture.h"
 
@@ -139,6 +140,8 @@ TEST_F(MainMenuTest, AfterTheRateButtonTheDialogNeverShowsAndRateUsOpensTheStore
     ASSERT_TRUE(rateUsShown());
     tapOn("Rate");
     EXPECT_EQ(storedInt(C::ISRateUSButtonClicked), 1);
+    EXPECT_TRUE(openedLinks().empty()) << "a grown-up is asked first";
+    ASSERT_TRUE(eng::test::answerGrownUpsGate(*engine));
     std::string store = ads().RateUsLink();
     EXPECT_EQ(openedLinks(), std::vector<std::string>{store});
     seconds(0.7f);
@@ -149,6 +152,7 @@ TEST_F(MainMenuTest, AfterTheRateButtonTheDialogNeverShowsAndRateUsOpensTheStore
         EXPECT_FALSE(rateUsShown()) << "opening " << opening;
     }
     tapOn("Rate Us Button");
+    ASSERT_TRUE(eng::test::answerGrownUpsGate(*engine));
     seconds(0.7f);
     EXPECT_FALSE(rateUsShown());
     EXPECT_EQ(openedLinks(), (std::vector<std::string>{store, store}));
@@ -157,10 +161,13 @@ TEST_F(MainMenuTest, AfterTheRateButtonTheDialogNeverShowsAndRateUsOpensTheStore
 TEST_F(MainMenuTest, TheLinkButtonsOpenTheirPages) {
     openMenu();
     tapOn("More Games Button");
+    ASSERT_TRUE(eng::test::answerGrownUpsGate(*engine));
     tapOn("Privacy Button");
+    ASSERT_TRUE(eng::test::answerGrownUpsGate(*engine));
     EXPECT_EQ(openedLinks(), (std::vector<std::string>{ads().MoreGames, ads().PrivacyPolicy}));
     ads().PrivacyPolicy.clear();
     tapOn("Privacy Button");
+    ASSERT_TRUE(eng::test::answerGrownUpsGate(*engine));
     EXPECT_EQ(openedLinks().size(), 2u) << "a missing address opens nothing";
     EXPECT_EQ(eng::Platform::get().toastsShown().back(), AdsManager::kPrivacyPolicyMissing);
 }

@@ -17,6 +17,7 @@
 #include "game/services/AdsManager.h"
 #include "support/ModulesFixture.h"
 #include "support/Pointer.h"
+#include "tools/monkey/Monkey.h"
 
 namespace game {
 
@@ -68,6 +69,16 @@ class SplashAndMenuFixture : public eng::test::ModulesFixture {
     }
     AdsManager& ads() { return *AdsManager::Instance; }
     const std::vector<std::string>& openedLinks() { return eng::Platform::get().openedUrls(); }
+    /// A child who has played every lesson before, the tub's steps included.
+    void returningChild() {
+        monkey::markLessonsDone(store);
+        for (const std::string& key :
+             {C::subStepKey(C::isFirstTimeBathTutorialRun, C::SubStep::SoapT),
+              C::subStepKey(C::isFirstTimeBathTutorialRun, C::SubStep::ShowerT),
+              C::towelSubStepKey(C::SubStep::Bath_Click),
+              C::towelSubStepKey(C::SubStep::Bath_Drag)})
+            store.setInt(key, 1);
+    }
     void setInt(Literal key, int value) { store.setInt(std::string(key), value); }
     int storedInt(Literal key) const { return store.getInt(std::string(key), 0); }
 

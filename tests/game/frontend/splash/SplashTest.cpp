@@ -3,6 +3,7 @@
 #include "engine/render/Image.h"
 #include "game/frontend/splash/SplashLoading.h"
 #include "game/frontend/splash/SplashScene.h"
+#include "support/GrownUp.h"
 #include "tests/game/frontend/splash/SplashAndMenuFixture.h"
 
 namespace game {
@@ -93,6 +94,8 @@ TEST_F(SplashTest, ASecondAcceptTapLoadsOnlyOnce) {
 TEST_F(SplashTest, ThePolicyLinkOpensThePolicyPage) {
     open(kSplashSceneName);
     tapOn("Privacy Policy Link");
+    EXPECT_TRUE(openedLinks().empty()) << "a grown-up is asked first";
+    ASSERT_TRUE(eng::test::answerGrownUpsGate(*engine));
     EXPECT_EQ(openedLinks(), std::vector<std::string>{ads().PrivacyPolicy});
     EXPECT_TRUE(shown("Privacy Panel")) << "reading the policy is not accepting it";
     EXPECT_EQ(storedInt(C::privacyPolicy), 0);

@@ -3,6 +3,7 @@
 // comes back.
 #include "engine/render/Image.h"
 #include "game/framework/UiManager.h"
+#include "support/GrownUp.h"
 #include "tests/game/minigames/colouring/ColouringFixture.h"
 
 namespace colouring_locks_test {
@@ -50,7 +51,9 @@ TEST_F(ColouringLocksTest, AShortBalanceOpensTheMoreStarsDialogAndTheToolStaysLo
     openBook();
     tapOn("Pens Button");
     const eng::Color before = game::Drawable_DrawingColor::Pen_Colour;
-    tapOn("Pen 10", 0.7f);
+    tapOn("Pen 10");
+    ASSERT_TRUE(eng::test::answerGrownUpsGate(*engine)) << "the offer waits behind the gate";
+    seconds(0.7f);
     EXPECT_TRUE(book().uiManager->moreStarsWatchVideo->activeInHierarchy());
     EXPECT_EQ(stars(), 5);
     EXPECT_EQ(stored("colouringLockPen10"), 0);

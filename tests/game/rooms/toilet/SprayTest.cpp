@@ -6,6 +6,7 @@
 
 #include "engine/audio/Audio.h"
 #include "game/core/AnalyticsService.h"
+#include "support/GrownUp.h"
 #include "support/LogCapture.h"
 #include "tests/game/rooms/toilet/ToiletFixture.h"
 
@@ -96,6 +97,8 @@ TEST_F(SprayTest, TheLockedSprayIsBoughtWithStarsAndStaysBought) {
         if (c.boughtBefore) store.setInt("ToiletSprayLavender", 1);
         openToilet();
         if (eng::GameObject* lock = scene().find("Spray Lock")) eng::test::tap(*engine, *lock);
+        // Too few stars: the more-stars offer waits behind the grown-ups' gate.
+        EXPECT_EQ(eng::test::answerGrownUpsGate(*engine), !c.unlocked);
         seconds(2.0f);
         EXPECT_EQ(spray("SPRAY_LAVENDER").isUnlocked, c.unlocked);
         EXPECT_EQ(scene().find("Spray Lock") == nullptr, c.unlocked);

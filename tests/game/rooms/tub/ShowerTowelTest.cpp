@@ -6,6 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "game/services/AdsManager.h"
+#include "support/GrownUp.h"
 #include "tests/game/rooms/tub/TubFixture.h"
 
 namespace game::test {
@@ -116,10 +117,12 @@ TEST_F(ShowerTest, TheVideoShowerAsksForAVideoFirst) {
 
     press(gold.gameObject());
     moveTo(at({-200.0f, 450.0f}));
-    EXPECT_TRUE(hud().watchVideoDialogue->activeInHierarchy());
+    EXPECT_TRUE(GrownUpsGate::isOpen()) << "a grown-up is asked first";
     EXPECT_FALSE(gold.ps->isEmitting());
     EXPECT_EQ(gold.transform().position(), restsAt);
     release();
+    ASSERT_TRUE(eng::test::answerGrownUpsGate(*engine));
+    EXPECT_TRUE(hud().watchVideoDialogue->activeInHierarchy());
 
     gold.getComponent<RewardedAdAdapter>()->OnRewardComplete.invoke();
     hud().closeWatchVideoDialogue();
@@ -139,6 +142,7 @@ TEST_F(ShowerTest, TheGoldShowersDialogClosesOnceItsVideoPaysOrWhenNoVideoCanPla
     auto askAndPlay = [&] {
         press(gold.gameObject());
         release();
+        ASSERT_TRUE(eng::test::answerGrownUpsGate(*engine));
         seconds(0.7f);  // the dialog pops in
         EXPECT_TRUE(hud().watchVideoDialogue->activeInHierarchy());
         eng::test::tap(*engine, hud().watchVideoButton->gameObject());

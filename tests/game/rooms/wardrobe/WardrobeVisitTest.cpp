@@ -6,6 +6,7 @@
 
 #include "game/core/AnalyticsService.h"
 #include "game/services/RewardedAdAdapter.h"
+#include "support/GrownUp.h"
 #include "tests/game/rooms/wardrobe/WardrobeFixture.h"
 
 namespace game::test {
@@ -92,6 +93,7 @@ TEST_F(WardrobeVisitTest, AVideoPieceOffersTheVideoAndItsRewardPutsItOnForThisVi
     DressUp& locked = piece(Slot::Dress, 14);
     ASSERT_TRUE(locked.isLocked());
     choose(Slot::Dress, 14);
+    ASSERT_TRUE(eng::test::answerGrownUpsGate(*engine)) << "a grown-up is asked first";
     EXPECT_TRUE(hud().watchVideoDialogue->activeInHierarchy());
     EXPECT_EQ(worn(Slot::Dress), 0);
     EXPECT_EQ(wardrobe().dressSelectCounter, 0);

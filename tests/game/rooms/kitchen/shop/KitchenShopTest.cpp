@@ -9,6 +9,7 @@
 #include "game/core/AnalyticsService.h"
 #include "game/rooms/kitchen/Juice.h"
 #include "game/rooms/kitchen/shop/PickKitchenItem.h"
+#include "support/GrownUp.h"
 #include "tests/game/rooms/kitchen/KitchenFixture.h"
 
 namespace game::test {
@@ -111,6 +112,7 @@ TEST_F(KitchenShopTest, TooFewStarsOpenTheStarDialogAndBuyNothing) {
     openShop();
     eng::test::tap(*engine, entry("ITEM6"));  // the corn, at 10
     EXPECT_TRUE(pick("ITEM6").itemBuySounds->isPlaying()) << "a refusal is heard";
+    ASSERT_TRUE(eng::test::answerGrownUpsGate(*engine)) << "the offer waits behind the gate";
     seconds(0.5f);
     EXPECT_TRUE(hud().moreStarsWatchVideo->activeInHierarchy());
     EXPECT_EQ(economy().GET_SET_STARS_VALUE(), 9);

@@ -10,6 +10,7 @@
 #include "game/framework/touch/Toy.h"
 #include "game/kit/TubItemsScroll.h"
 #include "game/rooms/tub/shop/PickTubSceneItem.h"
+#include "support/GrownUp.h"
 #include "tests/game/rooms/tub/shop/ShopRoomFixture.h"
 
 namespace game::test {
@@ -125,6 +126,7 @@ TEST_F(ShopPurchaseTest, TooFewStarsOpenTheStarDialogAndChangeNothing) {
     EXPECT_NE(entry.noStarsSound.name().find("tub_no_stars"), std::string::npos);
     eng::test::tap(*engine, entryOf(chocolate.gameObject()));
     EXPECT_TRUE(entry.itemBuySounds->isPlaying()) << "a refusal is heard";
+    ASSERT_TRUE(eng::test::answerGrownUpsGate(*engine)) << "the offer waits behind the gate";
     seconds(0.5f);
     EXPECT_TRUE(hud().moreStarsWatchVideo->activeInHierarchy());
     EXPECT_EQ(economy().GET_SET_STARS_VALUE(), 9);
