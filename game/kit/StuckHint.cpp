@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "game/framework/UiManager.h"
+#include "game/kit/GrownUpsGate.h"
 #include "game/kit/UiParts.h"
 
 namespace game {
@@ -56,7 +57,7 @@ void StuckHint::onDisable() {
 
 bool StuckHint::mayShow() const {
     if (!hud || !room || !source || hud->isSceneLoadingStart) return false;
-    if (hud->activityPayments > 0) return false;
+    if (hud->activityPayments > 0 || GrownUpsGate::isOpen()) return false;
     for (const auto& cover : covers)
         if (shown(cover)) return false;
     return true;

@@ -2,6 +2,7 @@
 // while its pass is to do; gone at a touch, kept away by dialogs, the shop and lesson hands.
 #include <gtest/gtest.h>
 
+#include "game/kit/GrownUpsGate.h"
 #include "game/kit/StuckHint.h"
 #include "tests/game/rooms/tub/TubFixture.h"
 
@@ -90,6 +91,7 @@ TEST_F(TubStuckHintTest, ItWaitsWhileADialogTheShopOrALessonHandShows) {
     const Case cases[] = {
         {"the exit dialog", [this] { hud().showDialogue(hud().exitApp.get()); }},
         {"the shop", [this] { tub().tubShop->setActive(true); }},
+        {"the grown-ups' gate", [] { GrownUpsGate::ask([] {}); }},
         {"a lesson hand",
          [this] {
              hud().DoOnturotial(tub().towelDrag1->transform(), tub().towelDrag2->transform());
