@@ -68,7 +68,7 @@ void Image::draw(Renderer& renderer) {
     int count = fillShape(points);
     if (count == 0) return;
     renderer.drawSpriteFan(sprite, renderer.objectToWorld(*this), spriteRect(), points, count,
-                           color);
+                           color, &texture_);
 }
 
 }  // namespace eng
