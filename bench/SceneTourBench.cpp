@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "HeadlessGame.h"
+#include "engine/core/Engine.h"
 #include "tools/playroom/PlayroomScene.h"
 #include "tools/sampler/EngineSampler.h"
 
@@ -60,7 +61,10 @@ void drawRaw(SDL_Renderer* r, const std::vector<eng::Renderer::DrawCall>& calls)
 void BM_Scene(benchmark::State& state, const std::string& name) {
     bench::HeadlessGame& game = *tour().game;
     bench::Change change = game.changeTo(name);
-    for (int i = 0; i < kSettleFrames; ++i) game.app().step();
+    // Its opening moments are timed too: the update figure of a scene no busier benchmark has.
+    Uint64 start = SDL_GetPerformanceCounter();
+    for (int i = 0; i < kSettleFrames; ++i) game.app().engine().tick(1.0f / 60.0f);
+    double updateUs = bench::millisSince(start) * 1000.0 / kSettleFrames;
     eng::Renderer& renderer = *game.app().renderer();
 
     std::vector<eng::Renderer::DrawCall> calls;
@@ -79,6 +83,7 @@ void BM_Scene(benchmark::State& state, const std::string& name) {
         raw += std::chrono::duration<double, std::milli>(t2 - t1).count();
     }
     double n = double(std::max<int64_t>(state.iterations(), 1));
+    state.counters["opening_update_us"] = updateUs;
     state.counters["change_ms"] = change.mainMs;
     state.counters["longest_frame_ms"] = change.longestFrameMs;
     state.counters["draws"] = double(calls.size());
@@ -86,6 +91,8 @@ void BM_Scene(benchmark::State& state, const std::string& name) {
     state.counters["raw_draw_ms"] = raw / n;
     state.counters["draw_ratio"] = raw > 0.0 ? engine / raw : 0.0;
     state.counters["resident_mb"] = bench::residentMb();
+    state.counters["textures_mb"] = double(renderer.textures().memoryBytes()) / (1 << 20);
+    state.counters["clips_mb"] = double(eng::AudioCache::memoryBytes()) / (1 << 20);
     state.SetLabel(name);
 }
 

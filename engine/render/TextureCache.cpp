@@ -92,12 +92,7 @@ SDL_Texture* TextureCache::get(const SpriteAsset& asset, float widthPx, float he
     return texture ? texture : placeholder();
 }
 
-SDL_Texture* TextureCache::get(const Sprite& sprite, float widthPx, float heightPx, Memo& memo) {
-    if (memo.texture && memo.stamp == stamp() && memo.sprite == sprite && memo.widthPx == widthPx &&
-        memo.heightPx == heightPx) {
-        lru_.touch(memo.use);
-        return memo.texture;
-    }
+SDL_Texture* TextureCache::fetch(const Sprite& sprite, float widthPx, float heightPx, Memo& memo) {
     memo = Memo{};
     const SpriteAsset& asset = *sprite.asset();
     SDL_Texture* texture = get(asset, widthPx, heightPx);

@@ -68,7 +68,15 @@ class TextureCache {
     };
     /// get for a sprite, remembering the answer in memo and reusing it while the sprite, the
     /// pixel size and the texture are the same.
-    SDL_Texture* get(const Sprite& sprite, float widthPx, float heightPx, Memo& memo);
+    SDL_Texture* get(const Sprite& sprite, float widthPx, float heightPx, Memo& memo) {
+        // Here rather than out of line: this is once per image per frame.
+        if (memo.texture && memo.stamp == stamp() && memo.sprite == sprite &&
+            memo.widthPx == widthPx && memo.heightPx == heightPx) {
+            lru_.touch(memo.use);
+            return memo.texture;
+        }
+        return fetch(sprite, widthPx, heightPx, memo);
+    }
     /// The raster a drawing drawn at this many pixels uses (its aspect, the longer side a step).
     static Size rasterSize(const SpriteAsset& asset, float widthPx, float heightPx);
     /// Pixels rounded up to the next size step (1 .. kMaxRasterPx); 100 -> 108, 108 -> 108.
@@ -121,6 +129,7 @@ class TextureCache {
     SDL_Texture* placeholder();
 
   private:
+    SDL_Texture* fetch(const Sprite& sprite, float widthPx, float heightPx, Memo& memo);
     uint64_t stamp() const { return (id_ << 40) + lru_.removals(); }
     // What a worker (or the main thread) made of one raster.
     struct Made {
