@@ -34,17 +34,30 @@ Vec2 pixelSize(const Affine& toPixel, Rect local) {
             local.h * std::sqrt(toPixel.c * toPixel.c + toPixel.d * toPixel.d)};
 }
 
-SDL_Rect pixelBounds(const Affine& toPixel, Rect local) {
+// The corners' extent on screen, unrounded.
+struct Extent {
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+};
+
+Extent extentOf(const Affine& toPixel, Rect local) {
+    Extent e;
     for (Vec2 corner :
          {Vec2{local.x, local.y}, Vec2{local.x + local.w, local.y},
           Vec2{local.x, local.y + local.h}, Vec2{local.x + local.w, local.y + local.h}}) {
         Vec2 p = toPixel.apply(corner);
-        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+        e.minX = std::min(e.minX, p.x), e.maxX = std::max(e.maxX, p.x);
+        e.minY = std::min(e.minY, p.y), e.maxY = std::max(e.maxY, p.y);
     }
-    int x0 = int(std::lround(minX)), y0 = int(std::lround(minY));
-    return {x0, y0, int(std::lround(maxX)) - x0, int(std::lround(maxY)) - y0};
+    return e;
+}
+
+SDL_Rect pixelBounds(const Extent& e) {
+    int x0 = int(std::lround(e.minX)), y0 = int(std::lround(e.minY));
+    return {x0, y0, int(std::lround(e.maxX)) - x0, int(std::lround(e.maxY)) - y0};
+}
+
+SDL_Rect pixelBounds(const Affine& toPixel, Rect local) {
+    return pixelBounds(extentOf(toPixel, local));
 }
 
 // Wholly outside the clip; a rectangle touching its edge, or without area, still counts as in.
@@ -54,20 +67,13 @@ bool outside(const SDL_Rect& r, const SDL_Rect& clip) {
 }
 
 // The same for a local rectangle placed by toPixel. Most drawings are well inside, which the
-// float corners show without rounding them; only those near an edge are rounded as drawn.
+// unrounded corners show; only those near an edge are rounded as drawn.
 bool outside(const Affine& toPixel, Rect local, const SDL_Rect& clip) {
-    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-    for (Vec2 corner :
-         {Vec2{local.x, local.y}, Vec2{local.x + local.w, local.y},
-          Vec2{local.x, local.y + local.h}, Vec2{local.x + local.w, local.y + local.h}}) {
-        Vec2 p = toPixel.apply(corner);
-        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-    }
-    if (minX > float(clip.x) + 1.0f && minY > float(clip.y) + 1.0f &&
-        maxX < float(clip.x + clip.w) - 1.0f && maxY < float(clip.y + clip.h) - 1.0f)
+    Extent e = extentOf(toPixel, local);
+    if (e.minX > float(clip.x) + 1.0f && e.minY > float(clip.y) + 1.0f &&
+        e.maxX < float(clip.x + clip.w) - 1.0f && e.maxY < float(clip.y + clip.h) - 1.0f)
         return false;
-    return outside(pixelBounds(toPixel, local), clip);
+    return outside(pixelBounds(e), clip);
 }
 
 void setDrawColor(SDL_Renderer* r, Color c) {
