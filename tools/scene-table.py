@@ -20,7 +20,8 @@ BUSIEST = {
     "Photoshoot": "BM_PhotoshootFrame",
     "DrawingScene": "BM_ColouringBookFrame",
 }
-BUDGET = {"update_us": 500.0, "ratio": 1.25, "change_ms": 100.0, "resident_mb": 150.0}
+BUDGET = {"update_us": 500.0, "ratio": 1.25, "change_ms": 100.0, "frame_ms": 33.0,
+          "resident_mb": 150.0}
 
 
 def load(folder, name):
@@ -53,7 +54,7 @@ def main(folder):
                        f"({b['opening_update_us']:.1f})")
         draw = f"{b['engine_draw_ms']:.2f}/{b['raw_draw_ms']:.2f}"
         print(f"{scene:<22}{update_text:>11}{draw:>18}{mark(b['draw_ratio'], BUDGET['ratio']):>8}"
-              f"{mark(b['change_ms'], BUDGET['change_ms']):>11}{b['longest_frame_ms']:>9.1f}  "
+              f"{mark(b['change_ms'], BUDGET['change_ms']):>11}{mark(b['longest_frame_ms'], BUDGET['frame_ms']):>11}"
               f"{mark(b['resident_mb'], BUDGET['resident_mb']):>13}{b['resident_mb'] - bare:>10.1f}  "
               f"{b['textures_mb']:>8.1f}{b['clips_mb']:>10.1f}")
     swarm = [b for b in load(folder, "render.json") if b["name"].startswith("BM_SwarmEngineOverRaw")]
@@ -67,7 +68,7 @@ def main(folder):
               f"(worst {b['worst_ms']:.0f})" + (" *" if kind == "warm" and b["first_frame_ms"] > 300 else ""))
     print(f"\nheadless; a bare engine holds {bare:.1f} MB. update: the scene's busiest moment "
           "(UpdateBench; in brackets, where none is defined, its opening half second). change: build and load work on the main "
-          "thread, art cached on disk. * over budget.")
+          "thread, art cached on disk; frame max: the longest frame of the change. * over budget.")
 
 
 if __name__ == "__main__":
