@@ -4,18 +4,15 @@
 // a run no slower than 1.5 times a later one. Also the resident memory once every room was seen.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "engine/app/Application.h"
+#include "HeadlessGame.h"
 #include "engine/audio/AudioCache.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/WorkerPool.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextureCache.h"
@@ -34,76 +31,10 @@ const std::vector<std::string>& tour() {
     return scenes;
 }
 
-struct Change {
-    double longestFrameMs = 0.0;
-    double readyMs = 0.0;  // request to the work being done (activation is held by the game)
-    double mainMs = 0.0;   // build and work on the main thread
-};
-
-double millisSince(Uint64 ticks) {
-    return double(SDL_GetPerformanceCounter() - ticks) * 1000.0 /
-           double(SDL_GetPerformanceFrequency());
-}
-
-double residentMb() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-class Game {
-  public:
-    explicit Game(const fs::path& dataDir, bool windowed = false) {
-        eng::LaunchOptions options;
-        options.headless = !windowed;
-        options.windowWidth = 1920;
-        options.windowHeight = 1080;
-        options.dataDir = dataDir.string();
-        options.seed = 1;
-        app_ = std::make_unique<eng::Application>(options);
-        SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
-        app_->open(game::kGameName);
-        // As in a window: art is made on worker threads (headless runs keep it on this one).
-        app_->renderer()->textures().setWorkerThreads(eng::WorkerPool::suggestedThreads());
-        eng::AudioCache::setWorkerThreads(1);
-        game::registerScenes(app_->engine().scenes());
-        app_->engine().scenes().loadFinished = [this](const eng::SceneLoadTimings& t) {
-            last_ = t;
-        };
-        app_->begin(std::string(C::Main_Menu_SN));
-        app_->step();
-    }
-
-    Change changeTo(const std::string& name) {
-        eng::SceneManager& scenes = app_->engine().scenes();
-        auto op = scenes.loadSceneAsync(name);
-        Change change;
-        // Two frames after activation, so the new scene's start is counted.
-        for (int after = 0; after < 3;) {
-            Uint64 start = SDL_GetPerformanceCounter();
-            app_->step();
-            change.longestFrameMs = std::max(change.longestFrameMs, millisSince(start));
-            if (op->isDone()) ++after;
-        }
-        change.readyMs = last_.readyAfterMs;
-        change.mainMs = last_.buildMs + last_.workMs;
-        return change;
-    }
-
-    eng::Application& app() { return *app_; }
-
-  private:
-    std::unique_ptr<eng::Application> app_;
-    eng::SceneLoadTimings last_;
-};
-
-fs::path freshFolder(const std::string& name) {
-    fs::path dir =
-        fs::temp_directory_path() / ("vm-bench-scenes-" + name + "-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    return dir;
-}
+using bench::Change;
+using bench::freshFolder;
+using bench::residentMb;
+using Game = bench::HeadlessGame;
 
 void report(benchmark::State& state, const std::vector<Change>& changes) {
     double longest = 0.0, ready = 0.0, main = 0.0;

@@ -82,6 +82,11 @@ class Component : public Object {
         return bits;
     }
     static constexpr uint8_t bit(FrameCallback c) { return uint8_t(1u << uint8_t(c)); }
+    /// Drawn by the renderer; a class it draws (a graphic) says so, and the draw walk reads this
+    /// instead of casting every component every frame.
+    static constexpr bool kDrawn = false;
+    /// True for a component of a class with kDrawn set.
+    bool drawn() const { return drawn_; }
 
     ~Component() override;
 
@@ -93,6 +98,7 @@ class Component : public Object {
     uint64_t serial_ = 0;    // order of adding: the order on one object
     int32_t listSlots_[kFrameCallbacks] = {-1, -1, -1, -1};  // place in the engine's lists
     bool enabled_ = true;
+    bool drawn_ = false;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // onEnable ran and onDisable has not yet

@@ -52,6 +52,7 @@ class GameObject : public Object {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
         raw->callbacks_ = Component::frameCallbacksOf<T>();
+        raw->drawn_ = T::kDrawn;
         attach(std::move(owned));
         return raw;
     }

@@ -13,6 +13,7 @@ class Renderer;
 
 class Graphic : public Component {
   public:
+    static constexpr bool kDrawn = true;
     Color color{};
     /// Width and height in the object's local units (canvas units under the canvas).
     Vec2 size{100.0f, 100.0f};

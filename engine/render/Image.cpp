@@ -65,10 +65,11 @@ int Image::fillShape(Vec2 (&points)[8]) const {
 
 void Image::draw(Renderer& renderer) {
     Vec2 points[8];
-    int count = fillShape(points);
+    int count =
+        fillMethod == FillMethod::None ? quad(points, 0.0f, 0.0f, 1.0f, 1.0f) : fillShape(points);
     if (count == 0) return;
     renderer.drawSpriteFan(sprite, renderer.objectToWorld(*this), spriteRect(), points, count,
-                           color);
+                           color, &texture_);
 }
 
 }  // namespace eng

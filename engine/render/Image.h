@@ -3,6 +3,7 @@
 // icons, vertical gauges).
 #include "engine/render/Graphic.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 
 namespace eng {
 
@@ -34,6 +35,9 @@ class Image : public Graphic {
     /// returns how many (0: nothing shows).
     int fillShape(Vec2 (&points)[8]) const;
     void draw(Renderer& renderer) override;
+
+  private:
+    TextureCache::Memo texture_;
 };
 
 }  // namespace eng

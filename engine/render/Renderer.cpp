@@ -34,23 +34,46 @@ Vec2 pixelSize(const Affine& toPixel, Rect local) {
             local.h * std::sqrt(toPixel.c * toPixel.c + toPixel.d * toPixel.d)};
 }
 
-SDL_Rect pixelBounds(const Affine& toPixel, Rect local) {
+// The corners' extent on screen, unrounded.
+struct Extent {
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+};
+
+Extent extentOf(const Affine& toPixel, Rect local) {
+    Extent e;
     for (Vec2 corner :
          {Vec2{local.x, local.y}, Vec2{local.x + local.w, local.y},
           Vec2{local.x, local.y + local.h}, Vec2{local.x + local.w, local.y + local.h}}) {
         Vec2 p = toPixel.apply(corner);
-        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+        e.minX = std::min(e.minX, p.x), e.maxX = std::max(e.maxX, p.x);
+        e.minY = std::min(e.minY, p.y), e.maxY = std::max(e.maxY, p.y);
     }
-    int x0 = int(std::lround(minX)), y0 = int(std::lround(minY));
-    return {x0, y0, int(std::lround(maxX)) - x0, int(std::lround(maxY)) - y0};
+    return e;
+}
+
+SDL_Rect pixelBounds(const Extent& e) {
+    int x0 = int(std::lround(e.minX)), y0 = int(std::lround(e.minY));
+    return {x0, y0, int(std::lround(e.maxX)) - x0, int(std::lround(e.maxY)) - y0};
+}
+
+SDL_Rect pixelBounds(const Affine& toPixel, Rect local) {
+    return pixelBounds(extentOf(toPixel, local));
 }
 
 // Wholly outside the clip; a rectangle touching its edge, or without area, still counts as in.
 bool outside(const SDL_Rect& r, const SDL_Rect& clip) {
     return r.x > clip.x + clip.w || r.y > clip.y + clip.h || r.x + r.w < clip.x ||
            r.y + r.h < clip.y;
+}
+
+// The same for a local rectangle placed by toPixel. Most drawings are well inside, which the
+// unrounded corners show; only those near an edge are rounded as drawn.
+bool outside(const Affine& toPixel, Rect local, const SDL_Rect& clip) {
+    Extent e = extentOf(toPixel, local);
+    if (e.minX > float(clip.x) + 1.0f && e.minY > float(clip.y) + 1.0f &&
+        e.maxX < float(clip.x + clip.w) - 1.0f && e.maxY < float(clip.y + clip.h) - 1.0f)
+        return false;
+    return outside(pixelBounds(e), clip);
 }
 
 void setDrawColor(SDL_Renderer* r, Color c) {
@@ -181,11 +204,12 @@ void Renderer::drawObject(GameObject& object, const SDL_Rect& clip) {
     const RectMask2D* mask = nullptr;
     for (auto& component : object.components()) {
         if (!component->enabled()) continue;
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+        if (component->drawn()) {
+            auto* graphic = static_cast<Graphic*>(component.get());
             if (!(graphic->color.a > 0.0f) || graphic->size.x == 0.0f || graphic->size.y == 0.0f)
                 continue;
             if (std::optional<Rect> bounds = graphic->drawnBounds();
-                bounds && outside(pixelBounds(toPixel_ * toWorld, *bounds), clip))
+                bounds && outside(toPixel_ * toWorld, *bounds, clip))
                 continue;
             // Set for each graphic: a graphic's draw may itself draw through the renderer.
             drawing_ = &object;
@@ -232,6 +256,9 @@ void Renderer::drawFan(SDL_Texture* texture, const Affine& toPixel, Rect local,
         drawSplit(texture, vertices, indices, 3 * (count - 2));
         return;
     }
+    if (recorded_)
+        recorded_->push_back(
+            {texture, {vertices, vertices + count}, {indices, indices + 3 * (count - 2)}});
     SDL_RenderGeometry(renderer_, texture, vertices, count, indices, 3 * (count - 2));
 }
 
@@ -286,6 +313,7 @@ void Renderer::drawSplit(SDL_Texture* texture, const SDL_Vertex* vertices, const
     };
     for (int i = 0; i + 2 < indexCount; i += 3)
         divide(divide, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], 0);
+    if (recorded_) recorded_->push_back({texture, split_, {}});
     SDL_RenderGeometry(renderer_, texture, split_.data(), int(split_.size()), nullptr, 0);
 }
 
@@ -296,13 +324,15 @@ void Renderer::drawSprite(const Sprite& sprite, const Affine& toWorld, Vec2 size
 }
 
 void Renderer::drawSpriteFan(const Sprite& sprite, const Affine& toWorld, Rect local,
-                             const Vec2* fractions, int count, Color color) {
+                             const Vec2* fractions, int count, Color color,
+                             TextureCache::Memo* memo) {
     if (!(color.a > 0.0f) || local.w == 0.0f || local.h == 0.0f) return;
     Affine toPixel = toPixel_ * toWorld;
     SDL_Texture* texture = nullptr;
     if (const SpriteAsset* asset = sprite.asset()) {
         Vec2 px = pixelSize(toPixel, local);
-        texture = textures_->get(*asset, px.x, px.y);
+        texture =
+            memo ? textures_->get(sprite, px.x, px.y, *memo) : textures_->get(*asset, px.x, px.y);
     }
     drawFan(texture, toPixel, local, fractions, count, color);
 }

@@ -56,6 +56,16 @@ class Renderer : public Subsystem {
     double lastPresentMs() const { return presentMs_; }
     /// Saves what was last drawn as a PNG (the output's size); false (and a log line) on failure.
     bool saveScreenshot(const std::string& pngPath);
+
+    /// One textured (or plain, texture null) triangle list handed to SDL.
+    struct DrawCall {
+        SDL_Texture* texture = nullptr;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;  // empty: the vertices in threes
+    };
+    /// While set, each draw is also appended here, so a benchmark can draw the same frame with
+    /// SDL alone; null stops it.
+    void recordDraws(std::vector<DrawCall>* calls) { recorded_ = calls; }
     /// Frames drawn so far.
     int frameCount() const { return frames_; }
 
@@ -77,8 +87,10 @@ class Renderer : public Subsystem {
     /// Draws part of a sprite laid over the local rectangle: a fan of up to kMaxFan points given
     /// as fractions of the rectangle (0..1, y up) from the first point; the sprite's texture
     /// follows the points. No sprite: the fan in plain colour.
+    /// A graphic drawn every frame passes its memo, which remembers its texture between frames.
     void drawSpriteFan(const Sprite& sprite, const Affine& toWorld, Rect local,
-                       const Vec2* fractions, int count, Color color);
+                       const Vec2* fractions, int count, Color color,
+                       TextureCache::Memo* memo = nullptr);
     static constexpr int kMaxFan = 8;
     /// Draws a texture (owned by the caller) over a local rectangle, tinted by colour.
     void drawTexture(SDL_Texture* texture, const Affine& toWorld, Rect local, Color color);
@@ -115,7 +127,8 @@ class Renderer : public Subsystem {
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextCache> texts_;
     Affine toPixel_;
-    bool software_ = false;          // drawing on the CPU: large turned triangles are split
+    bool software_ = false;  // drawing on the CPU: large turned triangles are split
+    std::vector<DrawCall>* recorded_ = nullptr;
     std::vector<SDL_Vertex> split_;  // reused for split triangles, so drawing does not allocate
     const GameObject* drawing_ = nullptr;  // the object the frame walk is at
     Affine drawingToWorld_;

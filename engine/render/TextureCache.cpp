@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -38,9 +39,14 @@ SDL_Texture* textureFrom(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Scale
     return texture;
 }
 
+uint64_t nextCacheId() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+}
+
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer), id_(nextCacheId()) {}
 
 TextureCache::~TextureCache() {
     workers_.reset();
@@ -84,6 +90,17 @@ SDL_Texture* TextureCache::get(const SpriteAsset& asset, float widthPx, float he
         made = make(asset, size, diskFile(diskDir_, asset.key, asset.svgText, size), true);
     SDL_Texture* texture = adopt(asset.key, size, made, asset.path);
     return texture ? texture : placeholder();
+}
+
+SDL_Texture* TextureCache::fetch(const Sprite& sprite, float widthPx, float heightPx, Memo& memo) {
+    memo = Memo{};
+    const SpriteAsset& asset = *sprite.asset();
+    SDL_Texture* texture = get(asset, widthPx, heightPx);
+    // Only a cached raster is remembered; the placeholder is not the cache's to keep.
+    Size size = rasterSize(asset, widthPx, heightPx);
+    if (texture != placeholder_ && lru_.find({asset.key, size.w, size.h}, &memo.use))
+        memo = {sprite, widthPx, heightPx, texture, stamp(), memo.use};
+    return texture;
 }
 
 bool TextureCache::poll(const SpriteAsset& asset, float widthPx, float heightPx) {

@@ -17,14 +17,28 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/render/Sprite.h"
 #include "engine/render/TextureLru.h"
 
 namespace eng {
 
-struct SpriteAsset;
 class WorkerPool;
 
 class TextureCache {
+    struct Key {
+        std::string asset;
+        int w = 0, h = 0;
+        struct View {
+            std::string_view asset;
+            int w = 0, h = 0;
+            bool operator==(const View&) const = default;
+            size_t hash() const {
+                return hashMix(hashMix(std::hash<std::string_view>{}(asset), size_t(w)), size_t(h));
+            }
+        };
+        View view() const { return {asset, w, h}; }
+    };
+
   public:
     static constexpr size_t kDefaultBudgetBytes = size_t(96) << 20;
     static constexpr int kStepsPerOctave = 8;
@@ -43,6 +57,26 @@ class TextureCache {
     /// The texture of a drawing drawn at this many pixels (any aspect; the raster keeps the
     /// drawing's own), rasterised on first use; the placeholder for a missing or broken drawing.
     SDL_Texture* get(const SpriteAsset& asset, float widthPx, float heightPx);
+    /// What one graphic drew last time, so drawing it again at the same size skips the lookup.
+    /// It keeps its sprite, so a new drawing at the old one's address cannot pass for it.
+    struct Memo {
+        Sprite sprite;
+        float widthPx = 0.0f, heightPx = 0.0f;
+        SDL_Texture* texture = nullptr;
+        uint64_t stamp = 0;  // which cache answered and how many textures it had let go then
+        TextureLru<Key>::Use use;
+    };
+    /// get for a sprite, remembering the answer in memo and reusing it while the sprite, the
+    /// pixel size and the texture are the same.
+    SDL_Texture* get(const Sprite& sprite, float widthPx, float heightPx, Memo& memo) {
+        // Here rather than out of line: this is once per image per frame.
+        if (memo.texture && memo.stamp == stamp() && memo.sprite == sprite &&
+            memo.widthPx == widthPx && memo.heightPx == heightPx) {
+            lru_.touch(memo.use);
+            return memo.texture;
+        }
+        return fetch(sprite, widthPx, heightPx, memo);
+    }
     /// The raster a drawing drawn at this many pixels uses (its aspect, the longer side a step).
     static Size rasterSize(const SpriteAsset& asset, float widthPx, float heightPx);
     /// Pixels rounded up to the next size step (1 .. kMaxRasterPx); 100 -> 108, 108 -> 108.
@@ -95,20 +129,8 @@ class TextureCache {
     SDL_Texture* placeholder();
 
   private:
-    struct Key {
-        std::string asset;
-        int w = 0, h = 0;
-        struct View {
-            std::string_view asset;
-            int w = 0, h = 0;
-            bool operator==(const View&) const = default;
-            size_t hash() const {
-                return hashMix(hashMix(std::hash<std::string_view>{}(asset), size_t(w)), size_t(h));
-            }
-        };
-        View view() const { return {asset, w, h}; }
-    };
-
+    SDL_Texture* fetch(const Sprite& sprite, float widthPx, float heightPx, Memo& memo);
+    uint64_t stamp() const { return (id_ << 40) + lru_.removals(); }
     // What a worker (or the main thread) made of one raster.
     struct Made {
         SDL_Surface* surface = nullptr;  // null: broken, or only written to disk
@@ -127,6 +149,7 @@ class TextureCache {
     std::string sceneListFile(const std::string& scene) const;
 
     SDL_Renderer* renderer_;
+    const uint64_t id_;  // never reused, so a memo from another cache never matches
     TextureLru<Key> lru_{kDefaultBudgetBytes};
     std::unordered_set<std::string> broken_;  // asset keys that failed to rasterise
     std::string diskDir_;

@@ -15,24 +15,34 @@ template <class Key, class Value = SDL_Texture*>
 class TextureLru {
   public:
     using View = typename Key::View;
+    /// An entry's place in the use order, to mark it used again without a lookup.
+    using Use = typename std::list<const Key*>::iterator;
 
     explicit TextureLru(size_t budgetBytes) : budget_(budgetBytes) {}
     ~TextureLru() { clear(); }
     TextureLru(const TextureLru&) = delete;
     TextureLru& operator=(const TextureLru&) = delete;
 
-    /// The value of a key, marked as just used, or null.
-    const Value* find(const View& key) {
+    /// The value of a key, marked as just used, or null; use, when given, receives its place.
+    const Value* find(const View& key, Use* use = nullptr) {
         auto it = map_.find(key);
         if (it == map_.end()) return nullptr;
-        order_.splice(order_.begin(), order_, it->second.use);
+        touch(it->second.use);
+        if (use) *use = it->second.use;
         return &it->second.value;
     }
+    /// Marks an entry found before as just used; its place stays valid while removals() is the
+    /// same as when it was found.
+    void touch(Use use) { order_.splice(order_.begin(), order_, use); }
+    /// Entries removed or replaced so far: a texture found before is still alive while this is
+    /// unchanged.
+    size_t removals() const { return removals_; }
     /// Takes ownership of a value's texture of this many bytes, then drops the least recently
     /// used entries while over budget, never the one just added.
     void insert(Key key, Value value, size_t bytes) {
         auto [it, added] = map_.try_emplace(std::move(key), Entry{value, bytes, {}});
         if (!added) {
+            ++removals_;
             release(it->second);
             bytes_ -= it->second.bytes;
             it->second.value = value;
@@ -52,6 +62,7 @@ class TextureLru {
                 ++it;
                 continue;
             }
+            ++removals_;
             release(it->second);
             bytes_ -= it->second.bytes;
             order_.erase(it->second.use);
@@ -66,6 +77,7 @@ class TextureLru {
     size_t bytes() const { return bytes_; }
     size_t size() const { return map_.size(); }
     void clear() {
+        removals_ += map_.size();
         for (auto& [key, entry] : map_) release(entry);
         map_.clear();
         order_.clear();
@@ -105,6 +117,7 @@ class TextureLru {
     void trim() {
         while (bytes_ > budget_ && order_.size() > 1) {
             auto it = map_.find(order_.back()->view());
+            ++removals_;
             release(it->second);
             bytes_ -= it->second.bytes;
             order_.pop_back();
@@ -115,6 +128,7 @@ class TextureLru {
     std::unordered_map<Key, Entry, Hash, Equal> map_;
     std::list<const Key*> order_;  // most recently used first; points at the map's keys
     size_t bytes_ = 0;
+    size_t removals_ = 0;
     size_t budget_;
 };
 

@@ -128,6 +128,43 @@ TEST_F(TextureCacheTest, DropsTheLeastRecentlyUsedPastItsBudget) {
     EXPECT_EQ(cache.textureCount(), 1u);
 }
 
+// A graphic remembers its texture between frames; what it remembers must never outlive the
+// texture, follow the LRU order as a lookup does, and never cross to another cache.
+TEST_F(TextureCacheTest, AMemoReusesItsTextureOnlyWhileTheCacheHoldsIt) {
+    TextureCache cache(renderer->sdl());
+    Sprite star = Sprite::load("render/star.svg"), badge = Sprite::load("render/badge.svg");
+    SpriteAsset other = drawing("other", "#0000FF");
+    TextureCache::Memo memo;
+    SDL_Texture* first = cache.get(star, 100, 100, memo);
+    EXPECT_EQ(cache.get(star, 100, 100, memo), first);
+    EXPECT_EQ(cache.get(*star.asset(), 100, 100), first) << "the memo's texture is the cache's";
+    EXPECT_NE(cache.get(star, 200, 200, memo), first) << "a new size is a new raster";
+    EXPECT_EQ(cache.get(star, 100, 100, memo), first);
+    EXPECT_NE(cache.get(badge, 100, 100, memo), first) << "a new drawing is a new raster";
+
+    // Used through the memo, the star is the recent one: the badge goes when a third comes.
+    cache.keepOnly({});
+    cache.setMemoryBudget(size_t(2) * 108 * 108 * 4);
+    cache.get(star, 100, 100, memo);
+    cache.get(*badge.asset(), 100, 100);
+    cache.get(star, 100, 100, memo);
+    int made = cache.rasterisations();
+    cache.get(other, 100, 100);
+    cache.get(star, 100, 100, memo);
+    EXPECT_EQ(cache.rasterisations(), made + 1) << "the star stayed, only the other was made";
+
+    // Once the cache lets the texture go, the memo fetches a live one again.
+    cache.keepOnly({});
+    SDL_Texture* again = cache.get(star, 100, 100, memo);
+    EXPECT_EQ(cache.rasterisations(), made + 2);
+    EXPECT_GT(textureSize(again).x, 0.0f) << "a live texture";
+    EXPECT_EQ(cache.get(*star.asset(), 100, 100), again);
+
+    TextureCache second(renderer->sdl());
+    EXPECT_EQ(second.get(star, 100, 100, memo), second.get(*star.asset(), 100, 100));
+    EXPECT_EQ(second.rasterisations(), 1);
+}
+
 TEST_F(TextureCacheTest, MissingArtGetsThePlaceholderWithoutRasterising) {
     TextureCache cache(renderer->sdl());
     SpriteAsset missing = drawing("gone", "#FFFFFF");
