@@ -47,9 +47,21 @@ class Monkey {
     eng::Vec2 somewhereToTouch();
     /// Where a lesson's hand points, when one shows.
     std::optional<eng::Vec2> whereTheHandPoints() const;
-    /// Takes a thing the room lets the child drag to the unicorn and rubs it there; false when
-    /// the room shows no unicorn or nothing to drag.
-    bool rubSomethingOnTheUnicorn();
+    /// True while a lesson's hand slides from a thing to where it goes, showing a drag.
+    bool theHandSlides() const;
+    /// Watches the sliding hand go once from where it starts to where it stops; false when the
+    /// hand went away or the game stopped before a whole slide was seen.
+    bool watchTheSlide(eng::Vec2& from, eng::Vec2& to);
+    /// Does what the lesson's hand shows: a tap where it points, the drag where it slides, or
+    /// the thing it points at taken to the unicorn; false when no hand shows.
+    bool followTheHand();
+    /// Takes a thing the room lets the child drag to the unicorn and rubs it there (the one
+    /// near `near` when given); false when the room shows no unicorn or nothing to drag.
+    bool rubSomethingOnTheUnicorn(std::optional<eng::Vec2> near = std::nullopt);
+    /// Holds a finger down at `from`, carries it to `to` and rubs back and forth around it,
+    /// lifting it there or, when given, at `letGo`.
+    void carryAndRub(eng::Vec2 from, eng::Vec2 to, eng::Vec2 reach,
+                     std::optional<eng::Vec2> letGo = std::nullopt);
     void tap(eng::Vec2 at, uint64_t holdFrames);
     void drag(eng::Vec2 from, eng::Vec2 to, int steps);
     /// Runs frames until the planned input is used up; false when a check fails.
