@@ -30,6 +30,7 @@ constexpr double kLongestFrameSeconds = 5.0;  // a frame slower than this means 
 constexpr uint64_t kCheckEveryFrames = 30;
 constexpr uint64_t kLongestWatchFrames = 240;  // a slide and its return take about two seconds
 constexpr float kNearTheHand = 150.0f;         // pixels from the hand to what it points at
+constexpr int kRoomThingsPercent = 75;         // of the taps on things, those kept off the HUD
 constexpr int kSettleFrames = 8;               // from the last rub to where the finger lifts
 constexpr uint64_t kMostStillFrames = 300;
 
@@ -110,8 +111,18 @@ Vec2 Monkey::somewhereToTouch() {
     if (roll < 5)  // off the screen, as a finger sliding past the edge reports
         return {float(below(int(w) + 400)) - 200.0f, float(below(2)) ? -50.0f : h + 50.0f};
     if (roll < 30) return {float(below(int(w))), float(below(int(h)))};
+    // Mostly the room's own things; the HUD's buttons, which lead away, now and then.
+    std::vector<const eng::Transform*> huds;
+    app_.engine().forEachActiveObject([&](eng::GameObject& o) {
+        if (o.getComponent<game::UiManager>()) huds.push_back(&o.transform());
+    });
+    const bool roomOnly = below(100) < kRoomThingsPercent;
     std::vector<Vec2> targets;
     app_.engine().forEachActiveObject([&](eng::GameObject& o) {
+        const bool onHud = std::any_of(huds.begin(), huds.end(), [&](const eng::Transform* hud) {
+            return &o.transform() == hud || o.transform().isChildOf(*hud);
+        });
+        if (roomOnly && onHud) return;
         if (std::optional<Vec2> at = screenPointOf(o)) targets.push_back(*at);
     });
     if (targets.empty()) return {w / 2, h / 2};
