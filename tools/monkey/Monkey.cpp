@@ -30,7 +30,7 @@ constexpr double kLongestFrameSeconds = 5.0;  // a frame slower than this means 
 constexpr uint64_t kCheckEveryFrames = 30;
 constexpr uint64_t kLongestWatchFrames = 240;  // a slide and its return take about two seconds
 constexpr float kNearTheHand = 150.0f;         // pixels from the hand to what it points at
-constexpr int kRoomThingsPercent = 75;         // of the taps on things, those kept off the HUD
+constexpr int kRoomThingsPercent = 50;         // of the taps on things, those kept off the HUD
 constexpr int kSettleFrames = 8;               // from the last rub to where the finger lifts
 constexpr uint64_t kMostStillFrames = 300;
 
@@ -104,7 +104,7 @@ uint64_t Monkey::nextRandom() {  // splitmix64: small, fast, the same everywhere
     return z ^ (z >> 31);
 }
 
-Vec2 Monkey::somewhereToTouch() {
+Vec2 Monkey::somewhereToTouch(bool mostlyTheRoom) {
     const eng::Camera& camera = eng::Camera::main();
     float w = float(camera.screenWidth()), h = float(camera.screenHeight());
     int roll = below(100);
@@ -116,7 +116,7 @@ Vec2 Monkey::somewhereToTouch() {
     app_.engine().forEachActiveObject([&](eng::GameObject& o) {
         if (o.getComponent<game::UiManager>()) huds.push_back(&o.transform());
     });
-    const bool roomOnly = below(100) < kRoomThingsPercent;
+    const bool roomOnly = mostlyTheRoom && below(100) < kRoomThingsPercent;
     std::vector<Vec2> targets;
     app_.engine().forEachActiveObject([&](eng::GameObject& o) {
         const bool onHud = std::any_of(huds.begin(), huds.end(), [&](const eng::Transform* hud) {
@@ -262,7 +262,11 @@ void Monkey::planNextAction() {
     uint64_t f = app_.frame();
     if ((roll -= w.tap) < 0) return tap(somewhereToTouch(), 1 + uint64_t(below(3)));
     if ((roll -= w.longPress) < 0) return tap(somewhereToTouch(), 30 + uint64_t(below(60)));
-    if ((roll -= w.drag) < 0) return drag(somewhereToTouch(), somewhereToTouch(), 4 + below(30));
+    if ((roll -= w.drag) < 0) {
+        // A swipe starts anywhere: on the HUD it scrolls the column of room buttons.
+        const Vec2 from = somewhereToTouch(false);
+        return drag(from, somewhereToTouch(), 4 + below(30));
+    }
     if ((roll -= w.back) < 0) {
         script_.add(f, ReplayEvent::Kind::Back);
         plannedUntil_ = f + 1;

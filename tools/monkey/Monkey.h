@@ -1,10 +1,12 @@
 #pragma once
 // Plays the real game the way a small child does: taps everywhere (mostly on things that take a
 // touch, sometimes on nothing or off the screen), long presses, drags, bursts of taps and the back
-// key, at random moments, wandering wherever the buttons lead. Like a child it also follows the
-// pointing hand of the lessons and rubs the room's things over the unicorn, so it gets through
-// the activities and on to every room the lessons lead to. Everything it does is recorded as
-// a replay script, so a fault found with a seed can be played again with `velvetmane --replay`.
+// key, at random moments, wandering wherever the buttons lead, though mostly busy with the room's
+// own things. Like a child it also does what the lessons' hand shows (a tap where it points, a
+// drag where it slides) and rubs the room's things over the unicorn, letting go on its body, so
+// it gets through the activities and on to every room the lessons lead to. Everything it does is
+// recorded as a replay script, so a fault found with a seed can be played again with `velvetmane
+// --replay`.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -44,7 +46,8 @@ class Monkey {
 
   private:
     void planNextAction();
-    eng::Vec2 somewhereToTouch();
+    /// A place to touch: often a thing that takes a touch, mostly the room's own when asked.
+    eng::Vec2 somewhereToTouch(bool mostlyTheRoom = true);
     /// Where a lesson's hand points, when one shows.
     std::optional<eng::Vec2> whereTheHandPoints() const;
     /// True while a lesson's hand slides from a thing to where it goes, showing a drag.

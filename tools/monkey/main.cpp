@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr uint64_t kProgressEvery = 50000;
+constexpr uint64_t kProgressEvery = 10000;
 
 void printReport(std::FILE* out, uint64_t seed, const monkey::MonkeyReport& report) {
     std::string scenes;
