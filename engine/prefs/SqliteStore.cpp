@@ -569,6 +569,7 @@ void SqliteStore::noteFailure(const std::string& error) {
 bool SqliteStore::savePendingNow(int waitMs) {
     callsSinceTry_ = 0;
     if (!connection_ || connection_->fileMoved()) {
+        const bool moved = connection_ != nullptr;  // else an earlier reopening failed
         connection_.reset();
         std::error_code ec;
         fs::create_directories(toPath(path_).parent_path(), ec);
@@ -576,6 +577,12 @@ bool SqliteStore::savePendingNow(int waitMs) {
         if (reopened.outcome != Opened::Outcome::Ready) {
             noteFailure(reopened.why);
             return false;
+        }
+        if (moved) {
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
+                        "Preferences: '%s' was deleted or moved while open; every value goes "
+                        "to a new file",
+                        path_.c_str());
         }
         connection_ = std::move(reopened.connection);
         waitAll();  // a new file holds none of them

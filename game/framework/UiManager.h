@@ -165,6 +165,9 @@ class UiManager : public eng::Component {
     void loadAdDuringGamePlay();
     void Playtutorial();
     void playNextTutorials();
+    /// Scrolls the column of room buttons so `button` shows whole: the top one at the top, the
+    /// bottom one at the bottom and those between in proportion.
+    void scrollColumnToShow(const eng::Transform& button);
     void setTutorial(int tutorialNumber);
 
     /// The analytics text of entering or leaving a scene by its load name; empty when the

@@ -2,6 +2,8 @@
 // key, and the first-play pointer that leads a new player from room to room.
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -277,16 +279,16 @@ void UiManager::playNextTutorials() {
     struct Step {
         Literal flag;
         eng::Ref<eng::Image> UiManager::*icon;
-        bool smallHand, scrollToStart;
+        bool smallHand;
     };
     const Step steps[] = {
-        {C::isFirstTimeLivingRoomTutorialRun, &UiManager::tubIcon, false, false},
-        {C::isFirstTimeKitchenTutorialRun, &UiManager::kitchenIcon, false, false},
-        {C::isFirstTimeSleepTutorialRun, &UiManager::sleepingIcon, false, false},
-        {C::isFirstTimeToiletTutorialRun, &UiManager::toiletIcon, false, false},
-        {C::isFirstTimeHandWashTutorialRun, &UiManager::handWashIcon, false, false},
-        {C::isFirstTimePlayAreaTutorialRun, &UiManager::playAreaIcon, true, false},
-        {C::isFirstTimeMedicalTutorialRun, &UiManager::medicalIcon, false, true},
+        {C::isFirstTimeLivingRoomTutorialRun, &UiManager::tubIcon, false},
+        {C::isFirstTimeKitchenTutorialRun, &UiManager::kitchenIcon, false},
+        {C::isFirstTimeSleepTutorialRun, &UiManager::sleepingIcon, false},
+        {C::isFirstTimeToiletTutorialRun, &UiManager::toiletIcon, false},
+        {C::isFirstTimeHandWashTutorialRun, &UiManager::handWashIcon, false},
+        {C::isFirstTimePlayAreaTutorialRun, &UiManager::playAreaIcon, true},
+        {C::isFirstTimeMedicalTutorialRun, &UiManager::medicalIcon, false},
     };
     auto scrollToStart = [this] {
         if (scrollValue) scrollValue->setValue(0.0f);
@@ -299,7 +301,8 @@ void UiManager::playNextTutorials() {
         eng::Image* icon = (this->*step.icon).get();
         eng::Transform* target = icon ? icon->transform().parent() : nullptr;
         if (!target) return;
-        if (step.scrollToStart) scrollToStart();
+        // The child may have scrolled the button out of sight: the hand must point at it.
+        scrollColumnToShow(*target);
         if (step.smallHand) smallHand();
         if (auto* b = target->gameObject().getComponent<eng::Button>()) b->setInteractable(true);
         ActiveHandPointing(*target, true);
@@ -312,6 +315,18 @@ void UiManager::playNextTutorials() {
     if (auto* b = dressUpIcon->getComponent<eng::Button>()) b->setInteractable(true);
     dressUpIcon->gameObject().setActive(true);
     ActiveHandPointing(dressUpIcon->transform(), true);
+}
+
+void UiManager::scrollColumnToShow(const eng::Transform& button) {
+    const eng::Transform* column = button.parent();
+    if (!scrollValue || !column) return;
+    float top = button.localPosition().y, bottom = top;
+    for (int i = 0; i < column->childCount(); ++i) {
+        const float y = column->child(i)->localPosition().y;
+        top = std::max(top, y);
+        bottom = std::min(bottom, y);
+    }
+    if (top > bottom) scrollValue->setValue((button.localPosition().y - bottom) / (top - bottom));
 }
 
 void UiManager::setTutorial(int tutorialNumber) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <vector>
@@ -29,6 +30,11 @@ using eng::Vec2;
 
 constexpr double kLongestFrameSeconds = 5.0;  // a frame slower than this means something hangs
 constexpr uint64_t kCheckEveryFrames = 30;
+constexpr uint64_t kLongestWatchFrames = 240;  // a slide and its return take about two seconds
+constexpr float kNearTheHand = 150.0f;         // pixels from the hand to what it points at
+constexpr int kRoomThingsPercent = 50;         // of the taps on things, those kept off the HUD
+constexpr int kSettleFrames = 8;               // from the last rub to where the finger lifts
+constexpr uint64_t kMostStillFrames = 300;
 
 struct Weights {
     int tap = 50, longPress = 8, drag = 20, back = 4, burst = 6, wait = 12, followHand = 30,
@@ -49,6 +55,29 @@ std::optional<Vec2> screenPointOf(eng::GameObject& o) {
 
 Vec2 onScreen(eng::Vec3 world) {
     return eng::Camera::main().worldToScreenPoint(world).xy();
+}
+
+// Where the unicorn's pictures show on the screen, head to feet.
+struct Body {
+    Vec2 low, high;
+    Vec2 middle() const { return (low + high) * 0.5f; }
+    Vec2 halfSize() const { return (high - low) * 0.5f; }
+};
+
+std::optional<Body> bodyOf(eng::GameObject& unicorn) {
+    std::optional<Body> body;
+    for (eng::Graphic* g : unicorn.getComponentsInChildren<eng::Graphic>()) {
+        if (!g->enabled()) continue;
+        const eng::Rect r = g->localRect();
+        for (Vec2 corner : {Vec2{r.x, r.y}, Vec2{r.x + r.w, r.y + r.h}}) {
+            const Vec2 world = g->gameObject().transform().localToWorld().apply(corner);
+            const Vec2 at = onScreen({world.x, world.y, 0.0f});
+            if (!body) body = Body{at, at};
+            body->low = {std::min(body->low.x, at.x), std::min(body->low.y, at.y)};
+            body->high = {std::max(body->high.x, at.x), std::max(body->high.y, at.y)};
+        }
+    }
+    return body;
 }
 
 }  // namespace
@@ -82,15 +111,25 @@ uint64_t Monkey::nextRandom() {  // splitmix64: small, fast, the same everywhere
     return z ^ (z >> 31);
 }
 
-Vec2 Monkey::somewhereToTouch() {
+Vec2 Monkey::somewhereToTouch(bool mostlyTheRoom) {
     const eng::Camera& camera = eng::Camera::main();
     float w = float(camera.screenWidth()), h = float(camera.screenHeight());
     int roll = below(100);
     if (roll < 5)  // off the screen, as a finger sliding past the edge reports
         return {float(below(int(w) + 400)) - 200.0f, float(below(2)) ? -50.0f : h + 50.0f};
     if (roll < 30) return {float(below(int(w))), float(below(int(h)))};
+    // Mostly the room's own things; the HUD's buttons, which lead away, now and then.
+    std::vector<const eng::Transform*> huds;
+    app_.engine().forEachActiveObject([&](eng::GameObject& o) {
+        if (o.getComponent<game::UiManager>()) huds.push_back(&o.transform());
+    });
+    const bool roomOnly = mostlyTheRoom && below(100) < kRoomThingsPercent;
     std::vector<Vec2> targets;
     app_.engine().forEachActiveObject([&](eng::GameObject& o) {
+        const bool onHud = std::any_of(huds.begin(), huds.end(), [&](const eng::Transform* hud) {
+            return &o.transform() == hud || o.transform().isChildOf(*hud);
+        });
+        if (roomOnly && onHud) return;
         if (std::optional<Vec2> at = screenPointOf(o)) targets.push_back(*at);
     });
     if (targets.empty()) return {w / 2, h / 2};
@@ -108,34 +147,103 @@ std::optional<Vec2> Monkey::whereTheHandPoints() const {
     return at;
 }
 
-bool Monkey::rubSomethingOnTheUnicorn() {
+bool Monkey::theHandSlides() const {
+    bool slides = false;
+    app_.engine().forEachActiveObject([&](eng::GameObject& o) {
+        if (auto* hud = o.getComponent<game::UiManager>(); hud && hud->isTutorialOn && hud->hand)
+            slides = true;
+    });
+    return slides;
+}
+
+bool Monkey::watchTheSlide(Vec2& from, Vec2& to) {
+    // The hand slides for a second, hides, and starts again where it began: the child sees
+    // it go once from its first place to its last.
+    std::optional<Vec2> first, last;
+    bool hidden = false;
+    for (uint64_t watched = 0; watched < kLongestWatchFrames; ++watched) {
+        plannedUntil_ = app_.frame() + 1;
+        if (!runPlanned(0)) return false;
+        std::optional<Vec2> at = whereTheHandPoints();
+        if (!at && !theHandSlides()) return false;
+        if (!at) {
+            hidden = true;
+            if (first && last) break;
+            continue;
+        }
+        if (hidden && !first) first = at;
+        if (first) last = at;
+    }
+    if (!first || !last) return false;
+    from = *first;
+    to = *last;
+    return true;
+}
+
+bool Monkey::followTheHand() {
+    std::optional<Vec2> hand = whereTheHandPoints();
+    if (!hand) return false;
+    if (Vec2 from, to; theHandSlides() && watchTheSlide(from, to)) {
+        carryAndRub(from, to, {60.0f + float(below(60)), 40.0f + float(below(60))});
+        return true;
+    }
+    if (!report_.ok()) return true;
+    // A hand resting on a thing to drag asks for it to be taken to the unicorn.
+    if (below(2) && rubSomethingOnTheUnicorn(*hand)) return true;
+    tap(*hand, 1 + uint64_t(below(3)));
+    return true;
+}
+
+bool Monkey::rubSomethingOnTheUnicorn(std::optional<Vec2> near) {
     std::vector<Vec2> things;
-    std::optional<Vec2> unicorn;
+    std::optional<Body> unicorn;
     app_.engine().forEachActiveObject([&](eng::GameObject& o) {
         if (auto* item = o.getComponent<game::Touch_Drag>(); item && item->enabled())
             if (std::optional<Vec2> at = screenPointOf(o)) things.push_back(*at);
         if (auto* character = o.getComponent<game::Character>();
             character && !dynamic_cast<game::Basket_Character*>(character))
-            unicorn = onScreen(o.transform().position());
+            unicorn = bodyOf(o);
     });
+    if (near) {
+        std::erase_if(things, [&](Vec2 at) {
+            const Vec2 d = at - *near;
+            return d.x * d.x + d.y * d.y > kNearTheHand * kNearTheHand;
+        });
+    }
     if (things.empty() || !unicorn) return false;
-    const Vec2 from = things[size_t(below(int(things.size())))];
+    // Back and forth over the body, a little higher and lower each time, and let go on some
+    // part of it: the doctor's things work where they are let go.
+    const Vec2 reach = unicorn->halfSize();
+    const Vec2 letGo =
+        unicorn->low + Vec2{float(below(int(reach.x * 2) + 1)), float(below(int(reach.y * 2) + 1))};
+    carryAndRub(things[size_t(below(int(things.size())))], unicorn->middle(), reach, letGo);
+    return true;
+}
+
+void Monkey::carryAndRub(Vec2 from, Vec2 to, Vec2 reach, std::optional<Vec2> letGo) {
     const int carry = 10 + below(20), rub = 60 + below(180);
     uint64_t f = app_.frame();
     script_.add(f, ReplayEvent::Kind::Down, from);
     for (int i = 1; i <= carry; ++i)
         script_.add(f + uint64_t(i), ReplayEvent::Kind::Move,
-                    from + (*unicorn - from) * (float(i) / float(carry)));
-    // Back and forth over the body, a little higher and lower each time.
+                    from + (to - from) * (float(i) / float(carry)));
     for (int i = 1; i <= rub; ++i) {
         const float t = float(i) / 12.0f;
         script_.add(f + uint64_t(carry + i), ReplayEvent::Kind::Move,
-                    *unicorn + Vec2{std::sin(t) * 160.0f, std::sin(t * 0.37f) * 220.0f});
+                    to + Vec2{std::sin(t) * reach.x, std::sin(t * 0.37f) * reach.y});
     }
-    const uint64_t end = f + uint64_t(carry + rub) + 1;
-    script_.add(end, ReplayEvent::Kind::Up, *unicorn);
+    uint64_t end = f + uint64_t(carry + rub) + 1;
+    if (letGo) {
+        const Vec2 last = to + Vec2{std::sin(float(rub) / 12.0f) * reach.x,
+                                    std::sin(float(rub) / 12.0f * 0.37f) * reach.y};
+        for (int i = 1; i <= kSettleFrames; ++i)
+            script_.add(end++, ReplayEvent::Kind::Move,
+                        last + (*letGo - last) * (float(i) / float(kSettleFrames)));
+        // A moment still there, as the doctor's treatments ask.
+        end += uint64_t(below(int(kMostStillFrames)));
+    }
+    script_.add(end, ReplayEvent::Kind::Up, letGo.value_or(to));
     plannedUntil_ = end + 1;
-    return true;
 }
 
 void Monkey::tap(Vec2 at, uint64_t holdFrames) {
@@ -161,7 +269,11 @@ void Monkey::planNextAction() {
     uint64_t f = app_.frame();
     if ((roll -= w.tap) < 0) return tap(somewhereToTouch(), 1 + uint64_t(below(3)));
     if ((roll -= w.longPress) < 0) return tap(somewhereToTouch(), 30 + uint64_t(below(60)));
-    if ((roll -= w.drag) < 0) return drag(somewhereToTouch(), somewhereToTouch(), 4 + below(30));
+    if ((roll -= w.drag) < 0) {
+        // A swipe starts anywhere: on the HUD it scrolls the column of room buttons.
+        const Vec2 from = somewhereToTouch(false);
+        return drag(from, somewhereToTouch(), 4 + below(30));
+    }
     if ((roll -= w.back) < 0) {
         script_.add(f, ReplayEvent::Kind::Back);
         plannedUntil_ = f + 1;
@@ -182,9 +294,8 @@ void Monkey::planNextAction() {
         return;
     }
     if ((roll -= w.followHand) < 0) {
-        if (std::optional<Vec2> hand = whereTheHandPoints())
-            return tap(*hand, 1 + uint64_t(below(3)));
-        return tap(somewhereToTouch(), 1 + uint64_t(below(3)));
+        if (!followTheHand()) tap(somewhereToTouch(), 1 + uint64_t(below(3)));
+        return;
     }
     if (!rubSomethingOnTheUnicorn()) tap(somewhereToTouch(), 1 + uint64_t(below(3)));
 }

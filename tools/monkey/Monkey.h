@@ -1,10 +1,12 @@
 #pragma once
 // Plays the real game the way a small child does: taps everywhere (mostly on things that take a
 // touch, sometimes on nothing or off the screen), long presses, drags, bursts of taps and the back
-// key, at random moments, wandering wherever the buttons lead. Like a child it also follows the
-// pointing hand of the lessons and rubs the room's things over the unicorn, so it gets through
-// the activities and on to every room the lessons lead to. Everything it does is recorded as
-// a replay script, so a fault found with a seed can be played again with `velvetmane --replay`.
+// key, at random moments, wandering wherever the buttons lead, though mostly busy with the room's
+// own things. Like a child it also does what the lessons' hand shows (a tap where it points, a
+// drag where it slides) and rubs the room's things over the unicorn, letting go on its body, so
+// it gets through the activities and on to every room the lessons lead to. Everything it does is
+// recorded as a replay script, so a fault found with a seed can be played again with `velvetmane
+// --replay`.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -44,12 +46,25 @@ class Monkey {
 
   private:
     void planNextAction();
-    eng::Vec2 somewhereToTouch();
+    /// A place to touch: often a thing that takes a touch, mostly the room's own when asked.
+    eng::Vec2 somewhereToTouch(bool mostlyTheRoom = true);
     /// Where a lesson's hand points, when one shows.
     std::optional<eng::Vec2> whereTheHandPoints() const;
-    /// Takes a thing the room lets the child drag to the unicorn and rubs it there; false when
-    /// the room shows no unicorn or nothing to drag.
-    bool rubSomethingOnTheUnicorn();
+    /// True while a lesson's hand slides from a thing to where it goes, showing a drag.
+    bool theHandSlides() const;
+    /// Watches the sliding hand go once from where it starts to where it stops; false when the
+    /// hand went away or the game stopped before a whole slide was seen.
+    bool watchTheSlide(eng::Vec2& from, eng::Vec2& to);
+    /// Does what the lesson's hand shows: a tap where it points, the drag where it slides, or
+    /// the thing it points at taken to the unicorn; false when no hand shows.
+    bool followTheHand();
+    /// Takes a thing the room lets the child drag to the unicorn and rubs it there (the one
+    /// near `near` when given); false when the room shows no unicorn or nothing to drag.
+    bool rubSomethingOnTheUnicorn(std::optional<eng::Vec2> near = std::nullopt);
+    /// Holds a finger down at `from`, carries it to `to` and rubs back and forth around it,
+    /// lifting it there or, when given, at `letGo`.
+    void carryAndRub(eng::Vec2 from, eng::Vec2 to, eng::Vec2 reach,
+                     std::optional<eng::Vec2> letGo = std::nullopt);
     void tap(eng::Vec2 at, uint64_t holdFrames);
     void drag(eng::Vec2 from, eng::Vec2 to, int steps);
     /// Runs frames until the planned input is used up; false when a check fails.

@@ -4,6 +4,7 @@
 // unicorn chosen and every first-play lesson run, so every room button works from the start.
 //   velvetmane-monkey [--seed N] [--events N] [--script FILE] [--data-dir DIR] [--scene NAME]
 //                     [--echo-stores] [--lessons-done]
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,27 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "game/GameScenes.h"
 #include "tools/monkey/Monkey.h"
+
+namespace {
+
+constexpr uint64_t kProgressEvery = 10000;
+
+void printReport(std::FILE* out, uint64_t seed, const monkey::MonkeyReport& report) {
+    std::string scenes;
+    for (const std::string& s : report.scenesVisited) scenes += (scenes.empty() ? "" : ", ") + s;
+    std::fprintf(out, "monkey seed %llu: %llu events, %llu frames (%.0f s of play), scenes: %s\n",
+                 static_cast<unsigned long long>(seed),
+                 static_cast<unsigned long long>(report.events),
+                 static_cast<unsigned long long>(report.frames), double(report.frames) / 60.0,
+                 scenes.c_str());
+    for (const auto& [scene, spent] : report.perScene)
+        std::fprintf(out, "  %-22s %9llu events %11llu frames\n", scene.c_str(),
+                     static_cast<unsigned long long>(spent.events),
+                     static_cast<unsigned long long>(spent.frames));
+    std::fflush(out);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     uint64_t seed = 1, events = 5000;
@@ -70,20 +92,16 @@ int main(int argc, char** argv) {
     if (lessonsDone) monkey::markLessonsDone(eng::PreferenceStore::current());
     if (!app.begin(firstScene)) return 1;
     monkey::Monkey monkey(app, seed);
-    monkey::MonkeyReport report = monkey.run(events);
+    // A long soak says how far it has come now and then, on stderr, so one cut short still tells.
+    monkey::MonkeyReport report;
+    for (uint64_t done = 0; done < events && report.ok();) {
+        const uint64_t chunk = std::min(kProgressEvery, events - done);
+        report = monkey.run(chunk);
+        done += chunk;
+        if (done < events) printReport(stderr, seed, report);
+    }
     app.finish();
-
-    std::string scenes;
-    for (const std::string& s : report.scenesVisited) scenes += (scenes.empty() ? "" : ", ") + s;
-    std::printf("monkey seed %llu: %llu events, %llu frames (%.0f s of play), scenes: %s\n",
-                static_cast<unsigned long long>(seed),
-                static_cast<unsigned long long>(report.events),
-                static_cast<unsigned long long>(report.frames), double(report.frames) / 60.0,
-                scenes.c_str());
-    for (const auto& [scene, spent] : report.perScene)
-        std::printf("  %-22s %9llu events %11llu frames\n", scene.c_str(),
-                    static_cast<unsigned long long>(spent.events),
-                    static_cast<unsigned long long>(spent.frames));
+    printReport(stdout, seed, report);
     if (report.ok()) {
         std::printf("monkey: every check held\n");
         return 0;

@@ -13,11 +13,7 @@
 #include "engine/prefs/MemoryStore.h"
 #include "engine/prefs/PrefsTestSupport.h"
 #include "engine/prefs/SqliteStore.h"
-
-#ifdef __linux__
-#include <signal.h>
-#include <sys/resource.h>
-#endif
+#include "support/FullDisk.h"
 
 namespace eng::test {
 namespace {
@@ -394,6 +390,7 @@ TEST(SqliteStoreTest, AFileRemovedWhileOpenIsMadeAgainWithEveryValue) {
             LogCapture log;
             store->setFloat("hunger", 0.5f);
             EXPECT_EQ(log.count("removed or renamed"), 1u) << log.all();
+            EXPECT_EQ(log.count("goes to a new file"), 1u) << log.all();
             EXPECT_EQ(store->status(), Status::Saving) << store->statusText();
             store->setInt("stars", 4);
         }
@@ -405,30 +402,6 @@ TEST(SqliteStoreTest, AFileRemovedWhileOpenIsMadeAgainWithEveryValue) {
 }
 
 #ifdef __linux__
-// Makes every write to a file past its first byte fail, as on a full disk, while it lives.
-class FullDisk {
-  public:
-    FullDisk() {
-        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit tight = previous_;
-        tight.rlim_cur = 1;
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FullDisk() { end(); }
-    void end() {
-        if (ended_) return;
-        ended_ = true;
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        signal(SIGXFSZ, previousHandler_);
-    }
-
-  private:
-    rlimit previous_{};
-    sighandler_t previousHandler_ = SIG_DFL;
-    bool ended_ = false;
-};
-
 TEST(SqliteStoreTest, FailedWritesKeepValuesInMemoryLogOnceAndAreSavedLater) {
     for (bool resumeWithAChange : {true, false}) {
         SCOPED_TRACE(resumeWithAChange ? "saved on the next change" : "saved on closing");

@@ -125,6 +125,30 @@ TEST_F(UiManagerNavigationTest, TheChainPointsAtTheWardrobeWhenOnlyDressUpIsLeft
     EXPECT_FLOAT_EQ(hud->hand->transform().localScale().x, 0.5f);
 }
 
+TEST_F(UiManagerNavigationTest, TheChainScrollsTheColumnSoTheHandPointsAtAButtonInSight) {
+    // However the child left the column scrolled, the button the hand points at shows.
+    const Literal chain[] = {C::isFirstTimeLivingRoomTutorialRun, C::isFirstTimeKitchenTutorialRun,
+                             C::isFirstTimeSleepTutorialRun,      C::isFirstTimeToiletTutorialRun,
+                             C::isFirstTimeHandWashTutorialRun,   C::isFirstTimePlayAreaTutorialRun,
+                             C::isFirstTimeMedicalTutorialRun};
+    for (Literal done : chain) {
+        for (float leftAt : {0.0f, 1.0f}) {
+            SCOPED_TRACE(std::string(done.c_str()) + (leftAt > 0.5f ? ", top" : ", bottom"));
+            leave();
+            openRoom();
+            hud->scrollValue->setValue(leftAt);
+            frames(1);
+            hud->playNextTutorials();
+            auto* mask =
+                engine->scenes().activeScene()->find("Viewport")->getComponent<eng::RectMask2D>();
+            eng::Vec3 hand = hud->hand->transform().position();
+            EXPECT_TRUE(hud->hand->activeSelf());
+            EXPECT_TRUE(mask->containsWorldPoint(hand.x, hand.y));
+        }
+        store.setInt(std::string(done), 1);
+    }
+}
+
 TEST_F(UiManagerNavigationTest, TheChainStartsAtTheTubAndTheDoneButtonLeadsOn) {
     openRoom();
     hud->loadAdDuringGamePlay();
