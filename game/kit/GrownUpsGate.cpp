@@ -16,8 +16,10 @@ namespace {
 constexpr const char* kLayout = "art/gate/layout.toml";
 const eng::Color kInk = eng::Color::hex(0x5B3A5E);
 
-const std::array<const char*, 10> kNumberWords = {"zero", "one", "two",   "three", "four",
-                                                  "five", "six", "seven", "eight", "nine"};
+// The sum's numbers are whole tens, so their total (a hundred or more) takes three keys: a
+// child mashing the pad hits it about once in a thousand tries, a reading adult at once.
+const std::array<const char*, 10> kTensWords = {"zero",  "ten",   "twenty",  "thirty", "forty",
+                                                "fifty", "sixty", "seventy", "eighty", "ninety"};
 
 }  // namespace
 
@@ -45,7 +47,7 @@ void GrownUpsGate::awake() {
     const eng::LayoutObjects objects = layout.build(transform());
     veil_ = objects.object("Gate Veil");
     if (!veil_) return;  // the layout's fault is logged; the gate then lets nothing through
-    // The words go up to nine.
+    // In tens: the words go up to ninety.
     smallest_ = std::clamp(layout.integerValue("smallestNumber"), 0, 9);
     numberEnd_ = std::clamp(layout.integerValue("numberEnd"), smallest_ + 1, 10);
     smallestTotal_ = layout.integerValue("smallestTotal");
@@ -101,9 +103,8 @@ void GrownUpsGate::open(std::function<void()> pass) {
     eng::Random& random = eng::Engine::get().random();
     const int first = random.range(smallest_, numberEnd_);
     const int second = random.range(std::max(smallest_, smallestTotal_ - first), numberEnd_);
-    answer_ = first + second;
-    question_ =
-        std::string("What is ") + kNumberWords[first] + " plus " + kNumberWords[second] + "?";
+    answer_ = 10 * (first + second);
+    question_ = std::string("What is ") + kTensWords[first] + " plus " + kTensWords[second] + "?";
     typed_.clear();
     pass_ = std::move(pass);
     if (questionText_) questionText_->text = question_;

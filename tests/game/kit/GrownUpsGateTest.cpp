@@ -138,23 +138,23 @@ TEST_F(GrownUpsGateTest, ATapBesideThePanelOrOnTheCrossClosesItAndPlayGoesOn) {
     EXPECT_EQ(errands, 0);
 }
 
-TEST_F(GrownUpsGateTest, TheQuestionVariesIsWrittenInWordsAndAlwaysNeedsTwoKeys) {
+TEST_F(GrownUpsGateTest, TheQuestionVariesIsWrittenInWordsAndAlwaysNeedsThreeKeys) {
     open(std::string(C::Main_Menu_SN));
-    const char* words[] = {"zero", "one", "two",   "three", "four",
-                           "five", "six", "seven", "eight", "nine"};
+    const char* words[] = {"zero",  "ten",   "twenty",  "thirty", "forty",
+                           "fifty", "sixty", "seventy", "eighty", "ninety"};
     std::set<std::string> questions;
     for (int i = 0; i < 20; ++i) {
         GrownUpsGate::ask({});
         const GrownUpsGate& gate = *GrownUpsGate::instance;
         questions.insert(gate.question());
-        EXPECT_GE(gate.answer(), 10) << gate.question();
-        EXPECT_LE(gate.answer(), 18) << gate.question();
+        EXPECT_GE(gate.answer(), 100) << gate.question();
+        EXPECT_LE(gate.answer(), 180) << gate.question();
         int sum = 0;
         for (int n = 0; n < 10; ++n)
             for (size_t at = gate.question().find(std::string(" ") + words[n]);
                  at != std::string::npos;
                  at = gate.question().find(std::string(" ") + words[n], at + 1))
-                sum += n;
+                sum += 10 * n;
         EXPECT_EQ(sum, gate.answer()) << gate.question();
         EXPECT_EQ(gate.question().find_first_of("0123456789"), std::string::npos)
             << "no digits to copy";
