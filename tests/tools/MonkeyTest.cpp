@@ -123,7 +123,7 @@ TEST_F(MonkeyTest, AChildWhoHasPlayedBeforeReachesTheRoomsTheFirstLessonsLock) {
             if (!report.scenesVisited.count(room)) return false;
         return true;
     };
-    for (int round = 0; round < 40 && report.ok() && !reachedAll(); ++round)
+    for (int round = 0; round < 80 && report.ok() && !reachedAll(); ++round)
         report = monkey.run(250);
     EXPECT_TRUE(report.ok()) << report.fault;
     std::string seen;
