@@ -109,15 +109,21 @@ void BM_RawSdlFrame(benchmark::State& state) {
 BENCHMARK(BM_RawSdlFrame)->Unit(benchmark::kMillisecond);
 
 // Both in turn within each iteration, so the ratio is not skewed by the machine's drift.
-void BM_EngineOverRaw(benchmark::State& state) {
-    Stage& s = stage();
+// Times a frame through the engine and the same frame drawn raw, one after the other in each
+// iteration, after an untimed preparation; reports both and their ratio.
+template <class Prepare, class EngineFrame, class RawFrame>
+void timeSideBySide(benchmark::State& state, Prepare prepare, EngineFrame engineFrame,
+                    RawFrame rawFrame) {
     using Clock = std::chrono::steady_clock;
     double engine = 0.0, raw = 0.0;
     for (auto _ : state) {
+        state.PauseTiming();
+        prepare();
+        state.ResumeTiming();
         auto t0 = Clock::now();
-        s.renderer->renderFrame();
+        engineFrame();
         auto t1 = Clock::now();
-        s.rawFrame();
+        rawFrame();
         auto t2 = Clock::now();
         engine += std::chrono::duration<double, std::milli>(t1 - t0).count();
         raw += std::chrono::duration<double, std::milli>(t2 - t1).count();
@@ -126,6 +132,12 @@ void BM_EngineOverRaw(benchmark::State& state) {
     state.counters["engine_ms"] = engine / n;
     state.counters["raw_ms"] = raw / n;
     state.counters["ratio"] = raw > 0.0 ? engine / raw : 0.0;
+}
+
+void BM_EngineOverRaw(benchmark::State& state) {
+    Stage& s = stage();
+    timeSideBySide(
+        state, [] {}, [&s] { s.renderer->renderFrame(); }, [&s] { s.rawFrame(); });
 }
 BENCHMARK(BM_EngineOverRaw)->Unit(benchmark::kMillisecond);
 
@@ -216,24 +228,9 @@ struct Swarm {
 
 void BM_SwarmEngineOverRaw(benchmark::State& state) {
     static Swarm swarm;
-    using Clock = std::chrono::steady_clock;
-    double engine = 0.0, raw = 0.0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        swarm.place();
-        state.ResumeTiming();
-        auto t0 = Clock::now();
-        swarm.renderer->renderFrame();
-        auto t1 = Clock::now();
-        swarm.rawFrame();
-        auto t2 = Clock::now();
-        engine += std::chrono::duration<double, std::milli>(t1 - t0).count();
-        raw += std::chrono::duration<double, std::milli>(t2 - t1).count();
-    }
-    double n = double(state.iterations());
-    state.counters["engine_ms"] = engine / n;
-    state.counters["raw_ms"] = raw / n;
-    state.counters["ratio"] = raw > 0.0 ? engine / raw : 0.0;
+    timeSideBySide(
+        state, [] { swarm.place(); }, [] { swarm.renderer->renderFrame(); },
+        [] { swarm.rawFrame(); });
 }
 BENCHMARK(BM_SwarmEngineOverRaw)->Unit(benchmark::kMillisecond);
 
