@@ -23,6 +23,7 @@
 namespace eng {
 namespace {
 constexpr float kHeadlessStep = 1.0f / 60.0f;
+constexpr size_t kHeadlessLoadStepsPerFrame = 4;  // a headless load's work per frame
 constexpr float kLongestFrame = 0.1f;  // a stall (a dragged window, a debugger) is not a leap
 constexpr int kHeadlessWidth = 1920, kHeadlessHeight = 1080;
 }  // namespace
@@ -101,8 +102,11 @@ bool Application::open(const std::string& gameName) {
     if (window_) fitWindowTo(*renderer);
     renderer_ = engine_->addSubsystem(std::move(renderer));
     openCaches(gameName);
-    // Headless runs keep every load on the main thread, so they stay exact to the frame.
-    if (!options_.headless) {
+    // Headless runs keep every load on the main thread and slice it by steps, not time, so they
+    // stay exact to the frame: a replay plays the same session on any machine.
+    if (options_.headless) {
+        engine_->scenes().loadStepsPerFrame = kHeadlessLoadStepsPerFrame;
+    } else {
         renderer_->textures().setWorkerThreads(WorkerPool::suggestedThreads());
         AudioCache::setWorkerThreads(1);
     }

@@ -135,7 +135,7 @@ void SceneManager::runLoadWork(Pending& p) {
     double budget = loadWorkBudgetSeconds * SDL_GetPerformanceFrequency();
     // Steps that wait on other threads are passed over and asked again next frame, so one slow
     // drawing never holds up the others.
-    size_t left = p.work.size() - p.done;
+    size_t left = p.work.size() - p.done, steps = 0;
     for (size_t i = 0; i < p.work.size() && left > 0; ++i) {
         if (!p.work[i]) continue;
         if (p.work[i]()) {
@@ -143,7 +143,9 @@ void SceneManager::runLoadWork(Pending& p) {
             ++p.done;
         }
         --left;
-        if (double(SDL_GetPerformanceCounter() - startTicks) >= budget) break;
+        if (loadStepsPerFrame ? ++steps >= loadStepsPerFrame
+                              : double(SDL_GetPerformanceCounter() - startTicks) >= budget)
+            break;
     }
     double spent = millisSince(startTicks);
     p.timings.workMs += spent;

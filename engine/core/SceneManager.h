@@ -61,6 +61,9 @@ class SceneManager {
     std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& name);
     /// Seconds of load work per frame while a background load runs (at least one step a frame).
     float loadWorkBudgetSeconds = 0.004f;
+    /// When not 0, the steps of load work per frame instead, whatever they take: a load then
+    /// spans the same frames on any machine.
+    size_t loadStepsPerFrame = 0;
     /// Asks the subsystems to prepare these scenes' art off the main thread, so their first
     /// load is as quick as a later one; unknown names are logged and passed over.
     void prefetch(const std::vector<std::string>& names);

@@ -107,6 +107,7 @@ void GrownUpsGate::open(std::function<void()> pass) {
     question_ = std::string("What is ") + kTensWords[first] + " plus " + kTensWords[second] + "?";
     typed_.clear();
     pass_ = std::move(pass);
+    ++asked_;
     if (questionText_) questionText_->text = question_;
     if (answerText_) answerText_->text = "";
     // Over every kept object, the HUD's dialogs and a video card included.

@@ -29,6 +29,8 @@ class GrownUpsGate : public eng::Component {
     static void ask(std::function<void()> pass);
     /// How many errands a grown-up let through this run.
     static int passes() { return passes_; }
+    /// How many questions were asked this run.
+    static int questionsAsked() { return asked_; }
     /// Whether a question is showing.
     static bool isOpen();
 
@@ -48,7 +50,7 @@ class GrownUpsGate : public eng::Component {
     void shut(const eng::AudioClip& sound);
     void play(const eng::AudioClip& clip);
 
-    static inline int passes_ = 0;
+    static inline int passes_ = 0, asked_ = 0;
     eng::Ref<eng::GameObject> veil_, close_;
     std::vector<eng::Ref<eng::GameObject>> keys_;
     eng::Ref<eng::Text> questionText_, answerText_;

@@ -115,7 +115,8 @@ TEST_F(MonkeyTest, AChildWhoHasPlayedBeforeReachesTheRoomsTheFirstLessonsLock) {
     ASSERT_TRUE(app.begin(std::string(GC::Living_Room_SN)));
     const std::vector<std::string> rooms = {
         std::string(GC::Kitchen_SN), std::string(GC::Sleeping_SN), std::string(GC::Toilet_SN),
-        std::string(GC::PlayArea_SN), std::string(GC::Medical_SN)};
+        std::string(GC::PlayArea_SN), std::string(GC::Medical_SN), std::string(GC::Dressup_SN),
+        std::string(GC::Photoshoot_SN)};
     Monkey monkey(app, 11);
     MonkeyReport report;
     auto reachedAll = [&] {
@@ -134,8 +135,6 @@ TEST_F(MonkeyTest, AChildWhoHasPlayedBeforeReachesTheRoomsTheFirstLessonsLock) {
 
 // A child past the first play: from the living room it finds the wardrobe through the HUD; in the
 // photo shoot it changes backdrops, takes photos and leafs through the album, which stays whole.
-// (Seven pieces in one visit before a random tap leaves the wardrobe are too rare for the soak to
-// walk on into the photo shoot, so its session starts there.)
 TEST_F(MonkeyTest, AReturningChildPlaysInTheWardrobeAndThePhotoShoot) {
     namespace GC = game::GameConstants;
     struct Session {

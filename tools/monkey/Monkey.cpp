@@ -16,6 +16,7 @@
 #include "engine/render/Graphic.h"
 #include "game/character/Basket_Character.h"
 #include "game/core/EconomyTable.h"
+#include "game/GameScenes.h"
 #include "game/core/GameConstants.h"
 #include "game/framework/UiManager.h"
 #include "game/framework/touch/Touch_Drag.h"
@@ -35,6 +36,16 @@ constexpr float kNearTheHand = 150.0f;         // pixels from the hand to what i
 constexpr int kRoomThingsPercent = 50;         // of the taps on things, those kept off the HUD
 constexpr int kSettleFrames = 8;               // from the last rub to where the finger lifts
 constexpr uint64_t kMostStillFrames = 300;
+constexpr int kFewestQuestionsPerPass = 250;  // of the grown-ups' gate, mashed by a child
+// A child come into a room plays with its things a while before leaving by a HUD button.
+constexpr int kFewestSettlingEvents = 20, kMostSettlingEvents = 160;
+// The buttons that lead out of a room (the HUD's and the rooms' own), by their layout names,
+// which a settling child leaves alone.
+constexpr std::string_view kWaysOut[] = {
+    "Back Button",     "Home Button",    "Wardrobe Button",  "Tub Button",
+    "Kitchen Button",  "Sleeping Button", "Toilet Button",   "Hand Wash Button",
+    "Play Area Button", "Medical Button"};
+constexpr int kSettlingTries = 8;  // picks of a place to touch that does not lead out
 
 struct Weights {
     int tap = 50, longPress = 8, drag = 20, back = 4, burst = 6, wait = 12, followHand = 30,
@@ -100,7 +111,8 @@ Monkey::Monkey(eng::Application& app, uint64_t seed)
       state_(seed * 2 + 1),
       linksAtStart_(eng::Platform::get().openedUrls().size()),
       videosAtStart_(game::AdsManager::videosStarted()),
-      gatePassesAtStart_(game::GrownUpsGate::passes()) {
+      gatePassesAtStart_(game::GrownUpsGate::passes()),
+      gateQuestionsAtStart_(game::GrownUpsGate::questionsAsked()) {
     script_.comment = "monkey session, seed " + std::to_string(seed);
 }
 
@@ -114,27 +126,51 @@ uint64_t Monkey::nextRandom() {  // splitmix64: small, fast, the same everywhere
 Vec2 Monkey::somewhereToTouch(bool mostlyTheRoom) {
     const eng::Camera& camera = eng::Camera::main();
     float w = float(camera.screenWidth()), h = float(camera.screenHeight());
-    int roll = below(100);
+    // Settling into a room, the child touches its things rather than anywhere.
+    const bool settling = mostlyTheRoom && settlingEvents_ > 0;
+    int roll = settling ? 30 + below(70) : below(100);
     if (roll < 5)  // off the screen, as a finger sliding past the edge reports
         return {float(below(int(w) + 400)) - 200.0f, float(below(2)) ? -50.0f : h + 50.0f};
     if (roll < 30) return {float(below(int(w))), float(below(int(h)))};
     // Mostly the room's own things; the HUD's buttons, which lead away, now and then.
-    std::vector<const eng::Transform*> huds;
+    std::vector<const eng::Transform*> huds, unicorns;
     app_.engine().forEachActiveObject([&](eng::GameObject& o) {
         if (o.getComponent<game::UiManager>()) huds.push_back(&o.transform());
+        if (o.getComponent<game::Character>()) unicorns.push_back(&o.transform());
     });
-    const bool roomOnly = mostlyTheRoom && below(100) < kRoomThingsPercent;
-    std::vector<Vec2> targets;
-    app_.engine().forEachActiveObject([&](eng::GameObject& o) {
-        const bool onHud = std::any_of(huds.begin(), huds.end(), [&](const eng::Transform* hud) {
-            return &o.transform() == hud || o.transform().isChildOf(*hud);
+    const auto isIn = [](const eng::GameObject& o, const std::vector<const eng::Transform*>& in) {
+        return std::any_of(in.begin(), in.end(), [&](const eng::Transform* t) {
+            return &o.transform() == t || o.transform().isChildOf(*t);
         });
-        if (roomOnly && onHud) return;
+    };
+    // A settling child still answers a dialog that opens over the room.
+    const bool roomOnly = !settling && mostlyTheRoom && below(100) < kRoomThingsPercent;
+    // The unicorn is one thing to the child, however many pictures it is drawn with.
+    std::vector<Vec2> targets;
+    for (const eng::Transform* unicorn : unicorns)
+        if (std::optional<Body> body = bodyOf(unicorn->gameObject()))
+            targets.push_back(body->low + Vec2{float(below(int(body->halfSize().x * 2) + 1)),
+                                               float(below(int(body->halfSize().y * 2) + 1))});
+    app_.engine().forEachActiveObject([&](eng::GameObject& o) {
+        if ((roomOnly && isIn(o, huds)) || isIn(o, unicorns)) return;
         if (std::optional<Vec2> at = screenPointOf(o)) targets.push_back(*at);
     });
     if (targets.empty()) return {w / 2, h / 2};
-    Vec2 at = targets[size_t(below(int(targets.size())))];
-    return {at.x + float(below(41) - 20), at.y + float(below(41) - 20)};
+    Vec2 at;
+    for (int tries = 0; tries < kSettlingTries; ++tries) {
+        at = targets[size_t(below(int(targets.size())))];
+        at = at + Vec2{float(below(41) - 20), float(below(41) - 20)};
+        if (!settling || !leadsOut(at)) break;
+    }
+    return at;
+}
+
+bool Monkey::leadsOut(Vec2 at) const {
+    for (eng::GameObject* o = app_.events()->raycast(at); o;
+         o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
+        if (std::find(std::begin(kWaysOut), std::end(kWaysOut), o->name()) != std::end(kWaysOut))
+            return true;
+    return false;
 }
 
 std::optional<Vec2> Monkey::whereTheHandPoints() const {
@@ -275,6 +311,7 @@ void Monkey::planNextAction() {
         return drag(from, somewhereToTouch(), 4 + below(30));
     }
     if ((roll -= w.back) < 0) {
+        if (settlingEvents_ > 0) return tap(somewhereToTouch(), 1 + uint64_t(below(3)));
         script_.add(f, ReplayEvent::Kind::Back);
         plannedUntil_ = f + 1;
         return;
@@ -311,8 +348,10 @@ bool Monkey::runPlanned(uint64_t extraFrames) {
                     report_.fault = "the game stopped running frames";
                     return false;
                 }
-                // The child found the exit button; the next session picks up from the save.
+                // The child found the exit button and opens the game again: the next session
+                // picks up from the save.
                 eng::Platform::get().resetQuitRequest();
+                app_.engine().scenes().loadScene(game::firstSceneName());
             }
         } catch (const std::exception& e) {
             report_.fault = std::string("an exception escaped the main loop: ") + e.what();
@@ -350,12 +389,20 @@ std::string Monkey::checkInvariants() const {
     GAME_ECONOMY_METERS(MONKEY_CHECK_METER)
 #undef MONKEY_CHECK_METER
     if (!fault.empty()) return fault;
-    if (game::GrownUpsGate::passes() > gatePassesAtStart_)
-        return "a child passed the grown-ups' gate";
-    if (const auto& links = eng::Platform::get().openedUrls(); links.size() > linksAtStart_)
-        return "the link '" + links.back() + "' opened without the grown-ups' gate";
-    if (game::AdsManager::videosStarted() > videosAtStart_)
-        return "a video started without the grown-ups' gate";
+    // The gate's three keys in order fall to mashing about once in 1,331 questions: now and
+    // then is luck, more often is a gate that gives way. Every link and video needs a pass.
+    const int asked = game::GrownUpsGate::questionsAsked() - gateQuestionsAtStart_;
+    const int passes = game::GrownUpsGate::passes() - gatePassesAtStart_;
+    if (passes > 1 + asked / kFewestQuestionsPerPass)
+        return "the grown-ups' gate let a child through " + std::to_string(passes) + " times in " +
+               std::to_string(asked) + " questions";
+    const auto& links = eng::Platform::get().openedUrls();
+    const size_t errands = links.size() - linksAtStart_ +
+                           size_t(game::AdsManager::videosStarted() - videosAtStart_);
+    if (errands > size_t(passes))
+        return links.size() > linksAtStart_
+                   ? "the link '" + links.back() + "' opened without the grown-ups' gate"
+                   : "a video started without the grown-ups' gate";
     // Each room's HUD pays for one finished activity per visit.
     eng::SceneManager& scenes = app_.engine().scenes();
     for (eng::Scene* scene : {scenes.activeScene(), &scenes.persistentScene()}) {
@@ -371,14 +418,23 @@ std::string Monkey::checkInvariants() const {
 
 MonkeyReport Monkey::run(uint64_t events) {
     for (uint64_t i = 0; i < events && report_.ok(); ++i) {
-        if (eng::Scene* scene = app_.engine().scenes().activeScene())
+        if (eng::Scene* scene = app_.engine().scenes().activeScene()) {
             ++report_.perScene[scene->name()].events;
+            if (scene->name() != sceneOfLastEvent_) {
+                sceneOfLastEvent_ = scene->name();
+                settlingEvents_ = kFewestSettlingEvents +
+                                  below(kMostSettlingEvents - kFewestSettlingEvents + 1);
+            }
+        }
+        if (settlingEvents_ > 0) --settlingEvents_;
         planNextAction();
         if (!runPlanned(uint64_t(below(20)))) break;
         ++report_.events;
     }
     if (report_.ok()) report_.fault = checkInvariants();
     report_.frames = app_.frame();
+    report_.gateQuestions = uint64_t(game::GrownUpsGate::questionsAsked() - gateQuestionsAtStart_);
+    report_.gatePasses = uint64_t(game::GrownUpsGate::passes() - gatePassesAtStart_);
     script_.endFrame = app_.frame() + 1;
     return report_;
 }

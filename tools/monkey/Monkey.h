@@ -2,11 +2,12 @@
 // Plays the real game the way a small child does: taps everywhere (mostly on things that take a
 // touch, sometimes on nothing or off the screen), long presses, drags, bursts of taps and the back
 // key, at random moments, wandering wherever the buttons lead, though mostly busy with the room's
-// own things. Like a child it also does what the lessons' hand shows (a tap where it points, a
-// drag where it slides) and rubs the room's things over the unicorn, letting go on its body, so
-// it gets through the activities and on to every room the lessons lead to. Everything it does is
-// recorded as a replay script, so a fault found with a seed can be played again with `velvetmane
-// --replay`.
+// own things, and only with them for a while after coming into a room (the unicorn is one thing,
+// not its many pictures). A child who leaves by the exit button opens the game again. Like a
+// child it also does what the lessons' hand shows (a tap where it points, a drag where it
+// slides) and rubs the room's things over the unicorn, letting go on its body, so it gets through
+// the activities and on to every room the lessons lead to. Everything it does is recorded as a
+// replay script, so a fault found with a seed can be played again with `velvetmane --replay`.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -30,6 +31,8 @@ struct MonkeyReport {
         uint64_t events = 0, frames = 0;
     };
     std::map<std::string, Spent> perScene;
+    /// Questions the grown-ups' gate asked, and those answered right.
+    uint64_t gateQuestions = 0, gatePasses = 0;
     std::string fault;  // empty when every check held
     bool ok() const { return fault.empty(); }
 };
@@ -48,6 +51,8 @@ class Monkey {
     void planNextAction();
     /// A place to touch: often a thing that takes a touch, mostly the room's own when asked.
     eng::Vec2 somewhereToTouch(bool mostlyTheRoom = true);
+    /// True when a touch there lands on a button out of the room.
+    bool leadsOut(eng::Vec2 at) const;
     /// Where a lesson's hand points, when one shows.
     std::optional<eng::Vec2> whereTheHandPoints() const;
     /// True while a lesson's hand slides from a thing to where it goes, showing a drag.
@@ -73,12 +78,15 @@ class Monkey {
 
     eng::Application& app_;
     uint64_t state_;
-    // What had left the game before this session: a child never gets past the grown-ups' gate,
-    // so no link opens and no video starts while it plays.
+    // What had left the game before this session: no link opens and no video starts but
+    // through the grown-ups' gate, which a child seldom gets past.
     size_t linksAtStart_;
-    int videosAtStart_, gatePassesAtStart_;
+    int videosAtStart_, gatePassesAtStart_, gateQuestionsAtStart_;
     eng::ReplayScript script_;
     uint64_t plannedUntil_ = 0;
+    // While settling into a newly entered room, the taps on things stay off the HUD.
+    std::string sceneOfLastEvent_;
+    int settlingEvents_ = 0;
     MonkeyReport report_;
 
     uint64_t nextRandom();

@@ -27,6 +27,9 @@ void printReport(std::FILE* out, uint64_t seed, const monkey::MonkeyReport& repo
                  static_cast<unsigned long long>(report.events),
                  static_cast<unsigned long long>(report.frames), double(report.frames) / 60.0,
                  scenes.c_str());
+    std::fprintf(out, "  grown-ups' gate: %llu questions, %llu answered\n",
+                 static_cast<unsigned long long>(report.gateQuestions),
+                 static_cast<unsigned long long>(report.gatePasses));
     for (const auto& [scene, spent] : report.perScene)
         std::fprintf(out, "  %-22s %9llu events %11llu frames\n", scene.c_str(),
                      static_cast<unsigned long long>(spent.events),
