@@ -14,9 +14,9 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphic.h"
+#include "game/GameScenes.h"
 #include "game/character/Basket_Character.h"
 #include "game/core/EconomyTable.h"
-#include "game/GameScenes.h"
 #include "game/core/GameConstants.h"
 #include "game/framework/UiManager.h"
 #include "game/framework/touch/Touch_Drag.h"
@@ -42,9 +42,8 @@ constexpr int kFewestSettlingEvents = 20, kMostSettlingEvents = 160;
 // The buttons that lead out of a room (the HUD's and the rooms' own), by their layout names,
 // which a settling child leaves alone.
 constexpr std::string_view kWaysOut[] = {
-    "Back Button",     "Home Button",    "Wardrobe Button",  "Tub Button",
-    "Kitchen Button",  "Sleeping Button", "Toilet Button",   "Hand Wash Button",
-    "Play Area Button", "Medical Button"};
+    "Back Button",     "Home Button",   "Wardrobe Button",  "Tub Button",       "Kitchen Button",
+    "Sleeping Button", "Toilet Button", "Hand Wash Button", "Play Area Button", "Medical Button"};
 constexpr int kSettlingTries = 8;  // picks of a place to touch that does not lead out
 
 struct Weights {
@@ -397,8 +396,8 @@ std::string Monkey::checkInvariants() const {
         return "the grown-ups' gate let a child through " + std::to_string(passes) + " times in " +
                std::to_string(asked) + " questions";
     const auto& links = eng::Platform::get().openedUrls();
-    const size_t errands = links.size() - linksAtStart_ +
-                           size_t(game::AdsManager::videosStarted() - videosAtStart_);
+    const size_t errands =
+        links.size() - linksAtStart_ + size_t(game::AdsManager::videosStarted() - videosAtStart_);
     if (errands > size_t(passes))
         return links.size() > linksAtStart_
                    ? "the link '" + links.back() + "' opened without the grown-ups' gate"
@@ -422,8 +421,8 @@ MonkeyReport Monkey::run(uint64_t events) {
             ++report_.perScene[scene->name()].events;
             if (scene->name() != sceneOfLastEvent_) {
                 sceneOfLastEvent_ = scene->name();
-                settlingEvents_ = kFewestSettlingEvents +
-                                  below(kMostSettlingEvents - kFewestSettlingEvents + 1);
+                settlingEvents_ =
+                    kFewestSettlingEvents + below(kMostSettlingEvents - kFewestSettlingEvents + 1);
             }
         }
         if (settlingEvents_ > 0) --settlingEvents_;

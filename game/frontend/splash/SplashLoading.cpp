@@ -9,7 +9,10 @@
 namespace game {
 namespace {
 constexpr float kFillSeconds = 3.0f;
-}
+// The bar's share for the splash's own seconds, while the next scene's art is made; the load
+// fills the rest.
+constexpr float kSplashShare = 0.5f;
+}  // namespace
 
 std::string SplashLoading::targetScene() {
     namespace C = GameConstants;
@@ -23,7 +26,7 @@ void SplashLoading::loadGame() {
     isLoading_ = true;
     if (loadingScreen) loadingScreen->setActive(true);
     if (loadingImage)
-        eng::Tween::fillAmount(*loadingImage, 1.0f, kFillSeconds).ease(eng::Ease::Linear);
+        eng::Tween::fillAmount(*loadingImage, kSplashShare, kFillSeconds).ease(eng::Ease::Linear);
     // The next scene's art is made while the bar fills, so its load behind the full bar is short.
     eng::Engine::get().scenes().prefetch({targetScene()});
     startRoutine(loading(targetScene()));
@@ -33,7 +36,7 @@ eng::Routine SplashLoading::loading(std::string target) {
     co_await eng::waitSeconds(kFillSeconds);
     // An unknown scene is logged by the scene manager; the splash then stays as it is.
     if (auto next = eng::Engine::get().scenes().loadSceneAsync(target))
-        co_await heldSceneLoad(next, {});
+        co_await heldSceneLoad(next, loadingImage, {}, kSplashShare);
 }
 
 }  // namespace game

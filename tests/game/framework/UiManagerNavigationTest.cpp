@@ -29,7 +29,12 @@ TEST_F(UiManagerNavigationTest, TwoRoomTapsLoadOnlyTheFirstBehindTheLoadingScree
     EXPECT_TRUE(builtKitchen);
     EXPECT_FALSE(builtToilet);
     EXPECT_EQ(engine->scenes().activeScene()->name(), "Room") << "held for a second after 80 %";
-    seconds(1.1f);
+    ASSERT_TRUE(hud->loadingImage);
+    EXPECT_GE(hud->loadingImage->fillAmount, 0.8f) << "the bar shows the load";
+    seconds(0.95f);
+    EXPECT_EQ(engine->scenes().activeScene()->name(), "Room");
+    EXPECT_GT(hud->loadingImage->fillAmount, 0.97f) << "the held second fills the bar";
+    seconds(0.15f);
     EXPECT_EQ(engine->scenes().activeScene()->name(), std::string(C::Kitchen_SN));
 }
 

@@ -28,11 +28,13 @@ TEST_F(SplashTest, FirstLaunchAsksForThePolicyThenLeadsToTheCharacterSelection) 
     EXPECT_EQ(storedInt(C::privacyPolicy), 1);
     EXPECT_FALSE(shown("Privacy Panel"));
     EXPECT_TRUE(shown("Loading Screen"));
+    const eng::Image& bar = *find("Progress Fill")->getComponent<eng::Image>();
     seconds(1.5f);
-    EXPECT_NEAR(find("Progress Fill")->getComponent<eng::Image>()->fillAmount, 0.5f, 0.03f)
-        << "the bar fills evenly over 3 s";
+    EXPECT_NEAR(bar.fillAmount, 0.25f, 0.03f) << "the splash's 3 s fill the first half evenly";
     seconds(2.4f);
-    EXPECT_EQ(activeScene(), kSplashSceneName) << "3 s of filling, then a second held at 80 %";
+    EXPECT_EQ(activeScene(), kSplashSceneName)
+        << "3 s of filling, then the load and its held second";
+    EXPECT_GT(bar.fillAmount, 0.9f) << "the load fills the second half, the held second the rest";
     seconds(0.3f);
     EXPECT_EQ(activeScene(), std::string(C::character_Selection_SN));
 }
