@@ -1,14 +1,15 @@
 // The machine failing under the real game while a child plays: the disk fills, the data folder
-// goes, the folder cannot be written, the art cache is damaged, there is no sound device, the
-// window is closed as a room loads. The game says so, plays on, and loses nothing it stored.
+// goes or turns read-only, the folder cannot be written, the art cache is damaged, there is no
+// sound device, the window is closed as a room loads. The game says so, plays on, and loses nothing
+// it stored.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/app/Application.h"
@@ -23,6 +24,7 @@
 #include "game/rooms/photoshoot/PhotoAlbum.h"
 #include "support/FullDisk.h"
 #include "support/LogCapture.h"
+#include "support/ReadOnlyFolder.h"
 #include "tools/monkey/Monkey.h"
 
 namespace machine_fault_test {
@@ -30,7 +32,9 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace GC = game::GameConstants;
+using eng::test::FullDisk;
 using eng::test::LogCapture;
+using eng::test::ReadOnlyFolder;
 using eng::test::TempFolder;
 
 constexpr int kEvents = 300;
@@ -77,31 +81,46 @@ int storedMarker(const fs::path& folder) {
 TEST(MachineFaultTest, TheStoreFailingUnderPlayLosesNothingTheGameStored) {
     struct Case {
         const char* name;
-        std::function<void(const fs::path& folder, std::optional<eng::test::FullDisk>&)> fail;
+        // Makes the machine fail under the game; what it returns mends it when let go.
+        std::function<std::shared_ptr<void>(const fs::path& folder)> fail;
         const char* said;
+        // Whether this machine can fail that way (by default it can).
+        std::function<bool()> possible = {};
     };
     const Case cases[] = {
-        {"the disk fills", [](const fs::path&, auto& full) { full.emplace(); }, "cannot save"},
+        {"the disk fills", [](const fs::path&) { return std::make_shared<FullDisk>(); },
+         "cannot save"},
         {"the data folder is deleted",
-         [](const fs::path& folder, auto&) { fs::remove_all(folder); }, "goes to a new file"},
+         [](const fs::path& folder) {
+             fs::remove_all(folder);
+             return std::shared_ptr<void>();
+         },
+         "goes to a new file"},
+        {"the data folder turns read-only",
+         [](const fs::path& folder) { return std::make_shared<ReadOnlyFolder>(folder); },
+         "cannot cache a raster",
+         [] { return ReadOnlyFolder::possibleIn(fs::temp_directory_path()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.possible && !c.possible()) {
+            std::printf("skipped '%s': this file system cannot make a folder read-only\n", c.name);
+            continue;
+        }
         TempFolder dir;
         const fs::path folder = dir / "data";
         {
             Game game(folder);
             ASSERT_TRUE(game.opened());
             ASSERT_TRUE(game.play(kEvents).ok());
-            std::optional<eng::test::FullDisk> full;
             LogCapture log;
-            c.fail(folder, full);
+            std::shared_ptr<void> failing = c.fail(folder);
             monkey::MonkeyReport report = game.play(kEvents);
             EXPECT_TRUE(report.ok()) << report.fault;
             eng::PreferenceStore::current().setInt(kMarker, 1);
             EXPECT_EQ(eng::PreferenceStore::current().getInt(kMarker), 1);
             EXPECT_GE(log.count(c.said), 1) << log.all();
-            full.reset();
+            failing.reset();
             report = game.play(kEvents / 3);
             EXPECT_TRUE(report.ok()) << report.fault;
             EXPECT_TRUE(game.app().finish()) << "what the game stored reaches the disk at last";
@@ -176,12 +195,15 @@ TEST(MachineFaultTest, ClosingTheWindowAsARoomLoadsKeepsEveryStoredValue) {
     {
         Game game(folder);
         ASSERT_TRUE(game.opened());
-        ASSERT_TRUE(game.play(kEvents).ok());
-        eng::Scene* room = game.app().engine().scenes().activeScene();
+        // Played until the child is in a room (the menu and the splash have no HUD).
         game::UiManager* hud = nullptr;
-        game.app().engine().forEachActiveObject([&](eng::GameObject& o) {
-            if (auto* found = o.getComponent<game::UiManager>()) hud = found;
-        });
+        for (int round = 0; round < 20 && !hud; ++round) {
+            ASSERT_TRUE(game.play(kEvents / 6).ok());
+            game.app().engine().forEachActiveObject([&](eng::GameObject& o) {
+                if (auto* found = o.getComponent<game::UiManager>()) hud = found;
+            });
+        }
+        eng::Scene* room = game.app().engine().scenes().activeScene();
         ASSERT_NE(hud, nullptr) << room->name() << " shows no HUD";
         const std::string next = room->name() == std::string(GC::Kitchen_SN)
                                      ? std::string(GC::Toilet_SN)
