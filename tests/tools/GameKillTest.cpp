@@ -152,6 +152,12 @@ int rounds() {
     return text && std::atoi(text) > 0 ? std::atoi(text) : kDefaultRounds;
 }
 
+// Where and when the kills fall; a long soak split over several processes gives each its own.
+unsigned killSeed() {
+    const char* text = std::getenv("VM_GAME_KILL_SEED");
+    return text ? unsigned(std::strtoul(text, nullptr, 10)) : 20261222u;
+}
+
 size_t beginsIn(const std::string& output) {
     size_t n = 0;
     for (size_t at = output.find("begin "); at != std::string::npos;
@@ -164,7 +170,7 @@ TEST(GameKillTest, ProgressSurvivesTheGameBeingKilledAnywhere) {
     ASSERT_TRUE(fs::exists(kMonkey)) << kMonkey << " is built with the game";
     TempFolder dir;
     const fs::path errorLog = dir / "game-stderr.txt";
-    std::mt19937 random(20261222);
+    std::mt19937 random(killSeed());
     std::uniform_int_distribution<int> writesBeforeKill(0, kMostWritesBeforeKill);
     std::uniform_int_distribution<int> pollsBeforeKill(0, kMostPollsBeforeKill);
     std::uniform_int_distribution<int> playBeforeKill(0, kMostPlayBeforeKillMs);
