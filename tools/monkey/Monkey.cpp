@@ -340,6 +340,8 @@ bool Monkey::runPlanned(uint64_t extraFrames) {
     const double frequency = double(SDL_GetPerformanceFrequency());
     while (app_.frame() < plannedUntil_ + extraFrames) {
         script_.feed(app_.frame(), *app_.events());
+        const eng::Scene* sceneBefore = app_.engine().scenes().activeScene();
+        const std::string leaving = sceneBefore ? sceneBefore->name() : "no scene";
         Uint64 started = SDL_GetPerformanceCounter();
         try {
             if (!app_.step()) {
@@ -358,10 +360,12 @@ bool Monkey::runPlanned(uint64_t extraFrames) {
             report_.fault = "an unknown exception escaped the main loop";
         }
         double took = double(SDL_GetPerformanceCounter() - started) / frequency;
+        eng::Scene* scene = app_.engine().scenes().activeScene();
         if (took > kLongestFrameSeconds)
-            report_.fault =
-                "frame " + std::to_string(app_.frame()) + " took " + std::to_string(took) + " s";
-        if (eng::Scene* scene = app_.engine().scenes().activeScene()) {
+            report_.fault = "frame " + std::to_string(app_.frame()) + " took " +
+                            std::to_string(took) + " s (" + leaving + " to " +
+                            (scene ? scene->name() : "no scene") + ")";
+        if (scene) {
             report_.scenesVisited.insert(scene->name());
             ++report_.perScene[scene->name()].frames;
         }
