@@ -3,7 +3,9 @@
 // clip the graphics below them, flattened from the active and then the persistent scene depth
 // first in sibling order. Walking the tree reads every object's flags, children and components;
 // the list is made again only when the tree's shape changed, so most frames go straight down
-// one array and read only the objects' placements and the graphics themselves.
+// one array and read only the objects' placements and the graphics themselves. Its pointers
+// last from frame to frame only because freeing any object or component changes the shape too,
+// so a list is never read after anything in it went.
 #include <cstdint>
 #include <vector>
 
