@@ -9,6 +9,7 @@ Component::~Component() {
     // Lists hold raw pointers; a component freed without being disabled (a torn-down engine)
     // must not stay in them.
     if (Engine* engine = Engine::current()) engine->unlisten(*this);
+    Engine::treeShapeChanged();
 }
 
 Transform& Component::transform() const {
@@ -22,6 +23,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    Engine::treeShapeChanged();
     if (!gameObject_->activeInHierarchy() || !awoken_) return;
     if (enabled)
         gameObject_->enableComponent(*this);

@@ -55,6 +55,7 @@ void Engine::assertTreeUnlocked([[maybe_unused]] const char* doing) const {
 void Engine::treeReordered(const char* doing) {
     assertTreeUnlocked(doing);
     ++orderVersion_;
+    treeShapeChanged();
 }
 
 void Engine::queueDestroy(GameObject& object) {

@@ -93,6 +93,13 @@ class Engine {
     // Called by game objects as their state changes.
     void notifyDeactivated(GameObject& object);
 
+    /// Changes whenever what the tree draws may have changed: an object made, freed, moved or
+    /// (de)activated, a component added, freed, enabled or disabled. One count for all engines,
+    /// so what was worked out from one tree is never taken for another's.
+    static uint64_t treeShapeVersion() { return treeShapeVersion_; }
+    /// Called by the core as the tree's shape changes.
+    static void treeShapeChanged() { ++treeShapeVersion_; }
+
   private:
     friend class GameObject;
     friend class Component;
@@ -132,6 +139,7 @@ class Engine {
     CallbackList lists_[kFrameCallbacks];
     uint64_t orderVersion_ = 1;  // bumped by every reparent and sibling move
     uint64_t numberedAt_ = 0;    // orderVersion_ when objects were last numbered
+    inline static uint64_t treeShapeVersion_ = 0;
     int readLocks_ = 0;
 };
 

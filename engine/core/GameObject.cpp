@@ -9,7 +9,9 @@ namespace eng {
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    Engine::treeShapeChanged();
+}
 
 GameObject* GameObject::create(std::string name, Transform* parent) {
     Engine::get().assertTreeUnlocked("create an object");
@@ -27,6 +29,7 @@ GameObject* GameObject::create(std::string name, Transform* parent) {
     raw->transform_.parentObject_ = holder;
     raw->scene_ = holder->scene_;
     holder->transform_.children_.push_back(std::move(owned));
+    Engine::treeShapeChanged();
     raw->refreshActive();
     return raw;
 }
@@ -82,6 +85,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     c.gameObject_ = this;
     c.serial_ = ++serials;
     components_.push_back(std::move(component));
+    Engine::treeShapeChanged();
     if (activeInHierarchy_) {
         c.awoken_ = true;
         c.awake();
@@ -109,6 +113,7 @@ void GameObject::refreshActive() {
     bool now = activeSelf_ && parentActive && !destroyRequested_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    Engine::treeShapeChanged();
     Ref<GameObject> self(this);
     // Callbacks may add components or children, so walk by index and by handle.
     for (size_t i = 0; i < components_.size() && self; ++i) {

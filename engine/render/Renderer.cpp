@@ -170,8 +170,7 @@ void Renderer::drawFrame() {
 
     if (Engine* engine = Engine::current()) {
         engine->lockTree();
-        drawScene(engine->scenes().activeScene());
-        drawScene(&engine->scenes().persistentScene());
+        drawTree(*engine);
         engine->unlockTree();
         drawing_ = nullptr;
     }
@@ -188,51 +187,70 @@ void Renderer::drawFrame() {
     ++frames_;
 }
 
-void Renderer::drawScene(Scene* scene) {
-    if (!scene || !scene->activated()) return;
-    SDL_Rect clip;
-    SDL_RenderGetClipRect(renderer_, &clip);
-    Transform& root = scene->root().transform();
-    for (int i = 0, n = root.childCount(); i < n; ++i) {
-        GameObject& top = root.child(i)->gameObject();
-        if (top.activeInHierarchy()) drawObject(top, clip);
-    }
+namespace {
+// The draw list is one array, but the objects and graphics it points at lie all over the heap;
+// asking for a step's memory a few steps ahead keeps the walk from waiting on each of them.
+constexpr uint32_t kPrefetchAhead = 8;
+
+// Asks for the cache lines of an object's first bytes.
+void prefetchBytes(const void* object, size_t bytes) {
+    auto at = reinterpret_cast<uintptr_t>(object);
+    for (uintptr_t line = at & ~uintptr_t(63); line < at + bytes; line += 64)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 
-void Renderer::drawObject(GameObject& object, const SDL_Rect& clip) {
-    Affine toWorld = object.transform().localToWorld();
-    const RectMask2D* mask = nullptr;
-    for (auto& component : object.components()) {
-        if (!component->enabled()) continue;
-        if (component->drawn()) {
-            auto* graphic = static_cast<Graphic*>(component.get());
-            if (!(graphic->color.a > 0.0f) || graphic->size.x == 0.0f || graphic->size.y == 0.0f)
-                continue;
-            if (std::optional<Rect> bounds = graphic->drawnBounds();
-                bounds && outside(toPixel_ * toWorld, *bounds, clip))
-                continue;
-            // Set for each graphic: a graphic's draw may itself draw through the renderer.
-            drawing_ = &object;
-            drawingToWorld_ = toWorld;
-            graphic->draw(*this);
-        } else if (!mask) {
-            mask = dynamic_cast<const RectMask2D*>(component.get());
+// What drawing a step reads: the object's placement and the graphic (most are images).
+void prefetch(const DrawList::Step& step) {
+    prefetchBytes(&step.object->transform(), sizeof(Transform));
+    if (step.graphic) prefetchBytes(step.graphic, sizeof(Image));
+}
+}  // namespace
+
+void Renderer::drawTree(Engine& engine) {
+    const std::vector<DrawList::Step>& steps = drawList_.steps(engine);
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    openMasks_.clear();
+    auto closeMasksEndingAt = [&](uint32_t i) {
+        while (!openMasks_.empty() && openMasks_.back().end <= i) {
+            clip = openMasks_.back().outside;
+            openMasks_.pop_back();
+            SDL_RenderSetClipRect(renderer_, &clip);
         }
+    };
+    for (uint32_t i = 0, n = uint32_t(steps.size()); i < n;) {
+        closeMasksEndingAt(i);
+        if (i + kPrefetchAhead < n) prefetch(steps[i + kPrefetchAhead]);
+        const DrawList::Step& step = steps[i];
+        Affine toWorld = step.object->transform().localToWorld();
+        if (step.graphic) {
+            drawGraphic(*step.graphic, *step.object, toWorld, clip);
+            ++i;
+            continue;
+        }
+        SDL_Rect own = pixelBounds(toPixel_ * toWorld, step.mask->localRect()), inside;
+        if (!SDL_IntersectRect(&clip, &own, &inside)) {
+            i = step.end;  // nothing below the mask shows
+            continue;
+        }
+        openMasks_.push_back({step.end, clip});
+        clip = inside;
+        SDL_RenderSetClipRect(renderer_, &clip);
+        ++i;
     }
-    Transform& t = object.transform();
-    int n = t.childCount();
-    if (n == 0) return;
-    SDL_Rect childClip = clip;
-    if (mask) {
-        SDL_Rect own = pixelBounds(toPixel_ * toWorld, mask->localRect());
-        if (!SDL_IntersectRect(&clip, &own, &childClip)) return;
-        SDL_RenderSetClipRect(renderer_, &childClip);
-    }
-    for (int i = 0; i < n; ++i) {
-        GameObject& child = t.child(i)->gameObject();
-        if (child.activeInHierarchy()) drawObject(child, childClip);
-    }
-    if (mask) SDL_RenderSetClipRect(renderer_, &clip);
+    closeMasksEndingAt(~0u);
+}
+
+void Renderer::drawGraphic(Graphic& graphic, GameObject& object, const Affine& toWorld,
+                           const SDL_Rect& clip) {
+    if (!(graphic.color.a > 0.0f) || graphic.size.x == 0.0f || graphic.size.y == 0.0f) return;
+    if (std::optional<Rect> bounds = graphic.drawnBounds();
+        bounds && outside(toPixel_ * toWorld, *bounds, clip))
+        return;
+    // Set for each graphic: a graphic's draw may itself draw through the renderer.
+    drawing_ = &object;
+    drawingToWorld_ = toWorld;
+    graphic.draw(*this);
 }
 
 void Renderer::drawFan(SDL_Texture* texture, const Affine& toPixel, Rect local,

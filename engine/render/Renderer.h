@@ -15,6 +15,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Subsystem.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextStyle.h"
 #include "engine/render/TextureCache.h"
@@ -22,7 +23,9 @@
 namespace eng {
 
 class Component;
+class Engine;
 class GameObject;
+class Graphic;
 class TextCache;
 
 class Renderer : public Subsystem {
@@ -113,9 +116,11 @@ class Renderer : public Subsystem {
     std::vector<TextureCache::Raster> rastersOf(Scene& scene, bool shownOnly) const;
     void setUp();
     void drawFrame();
-    void drawScene(Scene* scene);
-    /// Draws an object and its subtree; graphics wholly outside the clip are skipped.
-    void drawObject(GameObject& object, const SDL_Rect& clip);
+    /// Draws the engine's draw list, clipping below each mask.
+    void drawTree(Engine& engine);
+    /// Draws one graphic of an object, unless it is wholly outside the clip or shows nothing.
+    void drawGraphic(Graphic& graphic, GameObject& object, const Affine& toWorld,
+                     const SDL_Rect& clip);
     bool needsSplitting(const SDL_Vertex* vertices, int count) const;
     void drawSplit(SDL_Texture* texture, const SDL_Vertex* vertices, const int* indices,
                    int indexCount);
@@ -130,6 +135,12 @@ class Renderer : public Subsystem {
     bool software_ = false;  // drawing on the CPU: large turned triangles are split
     std::vector<DrawCall>* recorded_ = nullptr;
     std::vector<SDL_Vertex> split_;  // reused for split triangles, so drawing does not allocate
+    DrawList drawList_;
+    struct OpenMask {
+        uint32_t end;      // the first step the mask no longer clips
+        SDL_Rect outside;  // the clip around the mask, back once it ends
+    };
+    std::vector<OpenMask> openMasks_;      // reused every frame, so drawing does not allocate
     const GameObject* drawing_ = nullptr;  // the object the frame walk is at
     Affine drawingToWorld_;
     std::map<int, std::function<void(Renderer&)>> overlays_;
