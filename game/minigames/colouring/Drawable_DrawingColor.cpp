@@ -17,17 +17,34 @@ void Drawable_DrawingColor::awake() {
     preparePage();
 }
 
+namespace {
+
+// The page as the child left it: the clean drawing with the gallery's colouring on it.
+std::unique_ptr<ColouringPage> makePage(const eng::Sprite& drawing, eng::Vec2 size,
+                                        const std::string& pictureName) {
+    const int w = int(std::lround(size.x)), h = int(std::lround(size.y));
+    auto page = std::make_unique<ColouringPage>(eng::spritePixels(drawing, w, h), w, h);
+    PictureGallery::load(pictureName, *page);
+    return page;
+}
+
+}  // namespace
+
+void Drawable_DrawingColor::beginPreparing(eng::Vec2 size) {
+    // Rasterising a page takes longer than a frame: done beside the load, the scene opens at once.
+    preparing_ = std::async(std::launch::async, makePage, defaultImage, size, pictureName);
+}
+
 void Drawable_DrawingColor::preparePage() {
     if (page_) return;
     auto* image = gameObject().getComponent<eng::PixelImage>();
     drawable_sprite = image;
     if (!image) return;
-    const int w = int(std::lround(image->size.x)), h = int(std::lround(image->size.y));
-    page_ = std::make_unique<ColouringPage>(eng::spritePixels(defaultImage, w, h), w, h);
+    page_ =
+        preparing_.valid() ? preparing_.get() : makePage(defaultImage, image->size, pictureName);
     image->canvas = page_->canvas();
     for (const auto& thumbnail : thumbnails)
         if (thumbnail) thumbnail->canvas = page_->canvas();
-    PictureGallery::load(pictureName, *page_);
 }
 
 void Drawable_DrawingColor::onDisable() {

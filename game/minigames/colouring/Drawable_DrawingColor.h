@@ -4,6 +4,7 @@
 // outline nor off the picture; a drag that starts off the picture never paints. In bucket mode a
 // tap floods the region under it; in sticker mode a tap places a sticker. Every change is kept in
 // the gallery and can be undone.
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,8 +40,11 @@ class Drawable_DrawingColor : public eng::Component,
     float percentage = 0.0f;
 
     void awake() override;
-    /// Makes the page from the clean drawing and the gallery's colouring, once; a hidden picture
-    /// is prepared by the scene so its thumbnail shows it.
+    /// Starts making the page (the clean drawing rasterised at `size` pixels, the gallery's
+    /// colouring read onto it) on a thread of its own, while the scene loads.
+    void beginPreparing(eng::Vec2 size);
+    /// Takes the page begun, or makes it now, once; a hidden picture is prepared by the scene so
+    /// its thumbnail shows it.
     void preparePage();
     void onDisable() override;
     void onPointerDown(eng::PointerEventData& e) override;
@@ -74,6 +78,7 @@ class Drawable_DrawingColor : public eng::Component,
     std::vector<Placed> shownStickers() const;
 
     std::unique_ptr<ColouringPage> page_;
+    std::future<std::unique_ptr<ColouringPage>> preparing_;
     std::vector<Placed> stickers_;
     std::optional<PagePoint> previous_drag_position;
     bool stroking_ = false;

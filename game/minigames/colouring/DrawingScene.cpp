@@ -92,6 +92,7 @@ void buildPictures(const Wiring& w) {
         auto* drawable = picture->addComponent<Drawable_DrawingColor>();
         drawable->defaultImage = Sprite::load(layout.art() + row.text("drawing"));
         drawable->pictureName = row.text("name");
+        drawable->beginPreparing(page);
         picture->setActive(false);
         w.scene->shapes.emplace_back(picture);
         w.settings->drawables.emplace_back(drawable);
