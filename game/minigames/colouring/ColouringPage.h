@@ -64,7 +64,7 @@ class ColouringPage {
     void paintRow(int y, int x0, int x1, std::uint32_t colour);
     /// The clean drawing, unpacked first if it rests packed.
     const std::vector<std::uint32_t>& clean() const;
-    /// Outline or paper: never painted.
+    /// Outline or paper: never painted (after clean() has unpacked the drawing).
     bool kept(size_t index) const;
 
     std::shared_ptr<eng::PixelCanvas> canvas_;
