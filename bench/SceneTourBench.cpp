@@ -5,6 +5,7 @@
 // textures (budget 1.25 x), and the resident memory once it is shown (budget 150 MB).
 // tools/measure-scenes.sh puts these beside the update and start-up figures in one table.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <memory>
@@ -93,6 +94,10 @@ void BM_Scene(benchmark::State& state, const std::string& name) {
     state.counters["resident_mb"] = bench::residentMb();
     state.counters["textures_mb"] = double(renderer.textures().memoryBytes()) / (1 << 20);
     state.counters["clips_mb"] = double(eng::AudioCache::memoryBytes()) / (1 << 20);
+    // What the heap holds for the game, and what it has free (partly handed back already).
+    struct mallinfo2 heap = mallinfo2();
+    state.counters["heap_mb"] = double(heap.uordblks + heap.hblkhd) / (1 << 20);
+    state.counters["heap_free_mb"] = double(heap.fordblks) / (1 << 20);
     state.SetLabel(name);
 }
 

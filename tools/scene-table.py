@@ -21,7 +21,7 @@ BUSIEST = {
     "DrawingScene": "BM_ColouringBookFrame",
 }
 BUDGET = {"update_us": 500.0, "ratio": 1.25, "change_ms": 100.0, "frame_ms": 33.0,
-          "resident_mb": 150.0}
+          "resident_mb": 150.0, "above_bare_mb": 60.0}
 
 
 def load(folder, name):
@@ -43,7 +43,7 @@ def main(folder):
     bare = next(b["resident_mb"] for b in load(folder, "bare.json"))
     header = (f"{'scene':<22}{'update us':>11}{'draw eng/raw ms':>18}{'ratio':>8}"
               f"{'change ms':>11}{'frame max':>11}{'resident MB':>13}{'above bare':>12}"
-              f"{'art MB':>8}{'sound MB':>10}")
+              f"{'art MB':>8}{'sound MB':>10}{'heap MB':>9}")
     print(header)
     print("-" * len(header))
     for b in load(folder, "tour.json"):
@@ -55,8 +55,9 @@ def main(folder):
         draw = f"{b['engine_draw_ms']:.2f}/{b['raw_draw_ms']:.2f}"
         print(f"{scene:<22}{update_text:>11}{draw:>18}{mark(b['draw_ratio'], BUDGET['ratio']):>8}"
               f"{mark(b['change_ms'], BUDGET['change_ms']):>11}{mark(b['longest_frame_ms'], BUDGET['frame_ms']):>11}"
-              f"{mark(b['resident_mb'], BUDGET['resident_mb']):>13}{b['resident_mb'] - bare:>10.1f}  "
-              f"{b['textures_mb']:>8.1f}{b['clips_mb']:>10.1f}")
+              f"{mark(b['resident_mb'], BUDGET['resident_mb']):>13}"
+              f"{mark(b['resident_mb'] - bare, BUDGET['above_bare_mb']):>12}"
+              f"{b['textures_mb']:>8.1f}{b['clips_mb']:>10.1f}{b.get('heap_mb', 0.0):>9.1f}")
     swarm = [b for b in load(folder, "render.json") if b["name"].startswith("BM_SwarmEngineOverRaw")]
     if swarm:
         s = swarm[0]
@@ -68,7 +69,8 @@ def main(folder):
               f"(worst {b['worst_ms']:.0f})" + (" *" if kind == "warm" and b["first_frame_ms"] > 300 else ""))
     print(f"\nheadless; a bare engine holds {bare:.1f} MB. update: the scene's busiest moment "
           "(UpdateBench; in brackets, where none is defined, its opening half second). change: build and load work on the main "
-          "thread, art cached on disk; frame max: the longest frame of the change. * over budget.")
+          "thread, art cached on disk; frame max: the longest frame of the change; heap: what the "
+          "allocator holds for the game (art and sound included). * over budget.")
 
 
 if __name__ == "__main__":

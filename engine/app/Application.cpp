@@ -1,5 +1,9 @@
 #include "engine/app/Application.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -39,7 +43,25 @@ Application::~Application() {
     if (sdlOpen_) SDL_Quit();
 }
 
+namespace {
+
+// Scenes come and go in large blocks (rasters, clips, pictures). By default the allocator raises
+// its mmap threshold after each such block is freed, so the next ones land in the heaps, where
+// what a scene leaves stays resident behind live blocks; and each thread's heap keeps up to twice
+// that threshold free at its top. Fixed thresholds hand large blocks back the moment they go, and
+// the worker threads share one heap rather than keeping a slack of their own each.
+void returnFreedBlocks() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
+}  // namespace
+
 bool Application::open(const std::string& gameName) {
+    returnFreedBlocks();
     // SDL drops every category but the application's below critical: a renderer or audio
     // fault would pass in silence.
     SDL_LogSetAllPriority(SDL_LOG_PRIORITY_WARN);

@@ -45,7 +45,8 @@ std::uint8_t PixelCanvas::channel(std::uint32_t pixel, int index) {
 }
 
 void PixelCanvas::assign(const std::vector<std::uint32_t>& pixels) {
-    if (pixels.size() != pixels_.size()) return;
+    if (pixels.size() != size_t(w_) * size_t(h_)) return;
+    packed_ = {};
     pixels_ = pixels;
     markChanged(bounds());
 }
@@ -58,6 +59,18 @@ PixelBox PixelCanvas::takeChanged() {
     PixelBox box = changed_;
     changed_ = {};
     return box;
+}
+
+void PixelCanvas::setResting(bool resting) {
+    resting_ = resting;
+    if (resting_)
+        packWhenShown();
+    else
+        unpackPixels();
+}
+
+void PixelCanvas::packWhenShown() {
+    if (resting_ && texture_ && changed_.empty() && !packed_.holds()) packed_.pack(pixels_);
 }
 
 SDL_Texture* PixelCanvas::texture(SDL_Renderer* renderer) {
@@ -81,10 +94,11 @@ SDL_Texture* PixelCanvas::texture(SDL_Renderer* renderer) {
     }
     if (const PixelBox box = takeChanged(); !box.empty()) {
         const SDL_Rect rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
-        SDL_UpdateTexture(texture_, &rect, &pixels_[size_t(rect.y) * size_t(w_) + size_t(rect.x)],
+        SDL_UpdateTexture(texture_, &rect, pixels() + size_t(rect.y) * size_t(w_) + size_t(rect.x),
                           w_ * 4);
         uploaded_ += (long long)rect.w * rect.h;
     }
+    packWhenShown();
     return texture_;
 }
 

@@ -2,13 +2,15 @@
 // A picture made of pixels that the game changes itself (a colouring page): RGBA pixels in memory,
 // the box changed since they were last shown, and the texture they are shown with. The texture is
 // made on first use; after that only the changed box is sent to it, so a small change costs a
-// small upload however large the picture is.
+// small upload however large the picture is. A canvas at rest (only shown, as a hidden page behind
+// its thumbnail) keeps its pixels packed while the texture holds them.
 #include <SDL.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/PackedPixels.h"
 
 namespace eng {
 
@@ -46,10 +48,19 @@ class PixelCanvas {
     /// The whole picture as a box.
     PixelBox bounds() const { return {0, 0, w_, h_}; }
     /// Row by row from the top; after writing, say where with markChanged.
-    std::uint32_t* pixels() { return pixels_.data(); }
-    const std::uint32_t* pixels() const { return pixels_.data(); }
+    std::uint32_t* pixels() {
+        unpackPixels();
+        return pixels_.data();
+    }
+    const std::uint32_t* pixels() const {
+        unpackPixels();
+        return pixels_.data();
+    }
     /// One pixel (x from the left, y from the top), inside the picture.
-    std::uint32_t at(int x, int y) const { return pixels_[size_t(y) * size_t(w_) + size_t(x)]; }
+    std::uint32_t at(int x, int y) const {
+        unpackPixels();
+        return pixels_[size_t(y) * size_t(w_) + size_t(x)];
+    }
     /// Replaces every pixel (a vector of exactly width x height) and marks the whole picture.
     void assign(const std::vector<std::uint32_t>& pixels);
 
@@ -59,6 +70,11 @@ class PixelCanvas {
     const PixelBox& changed() const { return changed_; }
     /// The changed box, forgotten as it is handed over (to whatever shows the pixels).
     PixelBox takeChanged();
+    /// At rest, the pixels are packed whenever the texture is up to date, and unpacked on the
+    /// next read or write; out of rest, they stay unpacked.
+    void setResting(bool resting);
+    /// Whether the pixels are packed now.
+    bool packed() const { return packed_.holds(); }
     /// Pixels sent to the texture since the canvas was made (for measuring uploads).
     long long uploadedPixels() const { return uploaded_; }
 
@@ -67,8 +83,16 @@ class PixelCanvas {
     SDL_Texture* texture(SDL_Renderer* renderer);
 
   private:
+    void unpackPixels() const {
+        if (packed_.holds()) packed_.unpack(pixels_);
+    }
+    void packWhenShown();
+
     int w_, h_;
-    std::vector<std::uint32_t> pixels_;
+    // Unpacked on first read, so a reader never sees a packed canvas.
+    mutable std::vector<std::uint32_t> pixels_;
+    mutable PackedPixels packed_;
+    bool resting_ = false;
     PixelBox changed_;
     SDL_Texture* texture_ = nullptr;
     SDL_Renderer* textureOwner_ = nullptr;

@@ -489,6 +489,7 @@ void Renderer::onSceneActivated(Scene& scene) {
         rasters.insert(rasters.end(), kept.begin(), kept.end());
     }
     textures_->keepOnly(rasters);
+    Sprite::releaseUnused();
 #ifdef __GLIBC__
     // The freed rasters were large blocks the allocator would otherwise keep for itself.
     malloc_trim(0);

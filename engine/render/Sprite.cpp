@@ -90,8 +90,21 @@ SpriteAsset Sprite::describeKey(const std::string& key) {
     return describe(key.substr(0, bar), tokens);
 }
 
-Sprite Sprite::load(const std::string& path, const ColorTokens& tokens) {
+namespace {
+
+std::unordered_map<std::string, std::shared_ptr<const SpriteAsset>>& loadedAssets() {
     static std::unordered_map<std::string, std::shared_ptr<const SpriteAsset>> loaded;
+    return loaded;
+}
+
+}  // namespace
+
+void Sprite::releaseUnused() {
+    std::erase_if(loadedAssets(), [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+Sprite Sprite::load(const std::string& path, const ColorTokens& tokens) {
+    auto& loaded = loadedAssets();
     static std::set<std::string> reported;
     std::string key = keyOf(path, tokens);
     Sprite sprite;

@@ -26,6 +26,9 @@ class Sprite {
     /// Loads and remembers the drawing; a missing or malformed file logs its path once and draws
     /// as a visible placeholder.
     static Sprite load(const std::string& path, const ColorTokens& tokens = {});
+    /// Forgets the drawings no sprite holds any more (a scene change let them go); they are read
+    /// again when next loaded.
+    static void releaseUnused();
     /// The drawing read afresh, not remembered and not logged, so any thread may call it.
     static SpriteAsset describe(const std::string& path, const ColorTokens& tokens = {});
     /// The same from an asset key ("art/x.svg|coat=#FFD6E8"), as the texture cache keeps them.

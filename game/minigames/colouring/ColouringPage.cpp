@@ -28,15 +28,26 @@ ColouringPage::ColouringPage(const std::vector<std::uint32_t>& clean, int w, int
                  ? clean
                  : std::vector<std::uint32_t>(size_t(canvas_->width()) * size_t(canvas_->height()),
                                               0)),
-      kept_(clean_.size()),
       history_(*canvas_, kUndoDepth) {
-    std::transform(clean_.begin(), clean_.end(), kept_.begin(),
-                   [](std::uint32_t p) { return std::uint8_t(keptPixel(p)); });
     canvas_->assign(clean_);
 }
 
+const std::vector<std::uint32_t>& ColouringPage::clean() const {
+    packedClean_.unpack(clean_);
+    return clean_;
+}
+
+bool ColouringPage::kept(size_t index) const {
+    return keptPixel(clean_[index]);
+}
+
+void ColouringPage::setResting(bool resting) {
+    if (resting && !packedClean_.holds()) packedClean_.pack(clean_);
+    canvas_->setResting(resting);
+}
+
 bool ColouringPage::paintable(PagePoint p) const {
-    return contains(p) && !kept_[size_t(p.y) * size_t(width()) + size_t(p.x)];
+    return contains(p) && !keptPixel(clean()[size_t(p.y) * size_t(width()) + size_t(p.x)]);
 }
 
 std::uint32_t ColouringPage::tint(size_t index, std::uint32_t colour) const {
@@ -51,8 +62,9 @@ std::uint32_t ColouringPage::tint(size_t index, std::uint32_t colour) const {
 void ColouringPage::paintRow(int y, int x0, int x1, std::uint32_t colour) {
     const size_t row = size_t(y) * size_t(width());
     std::uint32_t* pixels = canvas_->pixels();
+    clean();
     for (int x = x0; x < x1; ++x)
-        if (!kept_[row + size_t(x)]) pixels[row + size_t(x)] = tint(row + size_t(x), colour);
+        if (!kept(row + size_t(x))) pixels[row + size_t(x)] = tint(row + size_t(x), colour);
 }
 
 void ColouringPage::dab(PagePoint p, int halfWidth, eng::Color colour) {
@@ -107,13 +119,13 @@ bool ColouringPage::fill(PagePoint start, eng::Color colour) {
         int y, x0, x1;
     };
     const int w = width(), h = height();
-    std::vector<std::uint8_t> seen(kept_.size(), 0);
+    std::vector<std::uint8_t> seen(clean().size(), 0);
     std::vector<Run> runs;
     std::vector<PagePoint> todo{start};
     eng::PixelBox box;
     auto open = [&](int x, int y) {
         const size_t i = size_t(y) * size_t(w) + size_t(x);
-        return !kept_[i] && !seen[i];
+        return !kept(i) && !seen[i];
     };
     while (!todo.empty()) {
         const PagePoint p = todo.back();
@@ -144,21 +156,22 @@ bool ColouringPage::fill(PagePoint start, eng::Color colour) {
 void ColouringPage::clear() {
     history_.begin();
     history_.keep(canvas_->bounds());
-    canvas_->assign(clean_);
+    canvas_->assign(clean());
     history_.end();
 }
 
 void ColouringPage::restore(const std::vector<std::uint32_t>& saved) {
-    if (saved.size() != clean_.size()) return;
+    if (saved.size() != clean().size()) return;
     std::vector<std::uint32_t> shown = saved;
     for (size_t i = 0; i < shown.size(); ++i)
-        if (kept_[i]) shown[i] = clean_[i];
+        if (kept(i)) shown[i] = clean_[i];
     canvas_->assign(shown);
     history_.clear();
 }
 
 bool ColouringPage::coloured() const {
-    return !std::equal(clean_.begin(), clean_.end(), canvas_->pixels());
+    const std::vector<std::uint32_t>& drawing = clean();
+    return !std::equal(drawing.begin(), drawing.end(), canvas_->pixels());
 }
 
 }  // namespace game

@@ -2,7 +2,9 @@
 // One colouring page as pixels: the clean drawing it started from, what of it may be painted (not
 // the dark outline, not the see-through paper around the picture), and the brush, the line that
 // joins a fast finger's points, the bucket fill and undo. A brush point touches only the pixels
-// under it and marks only those for upload, so it costs the same on a small or a large page.
+// under it and marks only those for upload, so it costs the same on a small or a large page. A page
+// at rest (its picture hidden, only its thumbnail shown) keeps its pixels and clean drawing packed
+// until it is read or painted again.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -51,16 +53,23 @@ class ColouringPage {
     void restore(const std::vector<std::uint32_t>& saved);
     /// Has the page any colour on it?
     bool coloured() const;
+    /// At rest (the picture hidden) or painted on (shown): at rest the clean drawing and the
+    /// pixels are packed, and come back unpacked when something reads them.
+    void setResting(bool resting);
 
   private:
     /// The pixel a colour gives over the clean one: the colour darkened where the clean drawing
     /// shades into the outline, so the outline's soft edge stays soft.
     std::uint32_t tint(size_t index, std::uint32_t colour) const;
     void paintRow(int y, int x0, int x1, std::uint32_t colour);
+    /// The clean drawing, unpacked first if it rests packed.
+    const std::vector<std::uint32_t>& clean() const;
+    /// Outline or paper: never painted (after clean() has unpacked the drawing).
+    bool kept(size_t index) const;
 
     std::shared_ptr<eng::PixelCanvas> canvas_;
-    std::vector<std::uint32_t> clean_;
-    std::vector<std::uint8_t> kept_;  // 1: outline or paper, never painted
+    mutable std::vector<std::uint32_t> clean_;
+    mutable eng::PackedPixels packedClean_;
     PageHistory history_;
 };
 

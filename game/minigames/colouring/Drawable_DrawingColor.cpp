@@ -45,10 +45,16 @@ void Drawable_DrawingColor::preparePage() {
     image->canvas = page_->canvas();
     for (const auto& thumbnail : thumbnails)
         if (thumbnail) thumbnail->canvas = page_->canvas();
+    page_->setResting(!gameObject().activeInHierarchy());
+}
+
+void Drawable_DrawingColor::onEnable() {
+    if (page_) page_->setResting(false);
 }
 
 void Drawable_DrawingColor::onDisable() {
     endStroke();
+    if (page_) page_->setResting(true);
 }
 
 std::optional<PagePoint> Drawable_DrawingColor::pixelAt(eng::Vec2 screenPx) const {

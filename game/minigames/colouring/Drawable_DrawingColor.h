@@ -46,6 +46,8 @@ class Drawable_DrawingColor : public eng::Component,
     /// Takes the page begun, or makes it now, once; a hidden picture is prepared by the scene so
     /// its thumbnail shows it.
     void preparePage();
+    /// A shown picture is painted on; a hidden one rests packed behind its thumbnail.
+    void onEnable() override;
     void onDisable() override;
     void onPointerDown(eng::PointerEventData& e) override;
     void onDrag(eng::PointerEventData& e) override;

@@ -1,7 +1,9 @@
 // The colouring page as pixels: the brush, the joined line of a fast finger, the bucket, undo and
 // a saved colouring shown again, on small pages drawn here so each fault shows in a few pixels.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,12 +23,21 @@ const std::uint32_t kPaper = PixelCanvas::pack(0, 0, 0, 0);
 const eng::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 const eng::Color kBlue{0.0f, 0.0f, 1.0f, 1.0f};
 
-// A page drawn as text, one character a pixel: '.' white, '#' outline, ' ' paper.
-ColouringPage drawn(const Rows& rows) {
+// A drawing as text, one character a pixel: '.' white, '#' outline, ' ' paper, '-' the
+// outline's soft grey edge.
+std::vector<std::uint32_t> cleanOf(const Rows& rows) {
     std::vector<std::uint32_t> clean;
     for (const std::string& row : rows)
-        for (char c : row) clean.push_back(c == '#' ? kOutline : c == '.' ? kWhite : kPaper);
-    return ColouringPage(clean, int(rows[0].size()), int(rows.size()));
+        for (char c : row)
+            clean.push_back(c == '#'   ? kOutline
+                            : c == '.' ? kWhite
+                            : c == '-' ? PixelCanvas::pack(200, 200, 200, 255)
+                                       : kPaper);
+    return clean;
+}
+
+ColouringPage drawn(const Rows& rows) {
+    return ColouringPage(cleanOf(rows), int(rows[0].size()), int(rows.size()));
 }
 
 // The page back as text: 'r' red, 'b' blue.
@@ -200,6 +211,49 @@ TEST(ColouringPageTest, TheOutlinesSoftEdgeDarkensTheColourInsteadOfLosingIt) {
     EXPECT_EQ(page.canvas()->at(0, 0), PixelCanvas::pack(kRed));
     EXPECT_EQ(page.canvas()->at(1, 0), PixelCanvas::pack(200, 0, 0, 255));
     EXPECT_EQ(page.canvas()->at(2, 0), kOutline);
+}
+
+TEST(ColouringPageTest, APageBroughtBackFromRestPaintsAsOneThatNeverRested) {
+    // Between every change the resting page is hidden (packed, its texture sent) and shown again.
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    {
+        // The soft edge's darkening needs the clean drawing, packed while at rest.
+        const Rows rows = {"...-#.....", "...-#.....", "....#.....", "#########.", "          "};
+        ColouringPage resting = drawn(rows), awake = drawn(rows);
+        auto pixels = [](const ColouringPage& p) {
+            return std::vector<std::uint32_t>(p.canvas()->pixels(), p.canvas()->pixels() + 50);
+        };
+        const std::function<void(ColouringPage&)> changes[] = {
+            [](ColouringPage& p) {
+                p.dab({4, 2}, 2, kRed);
+            },
+            [](ColouringPage& p) {
+                p.fill({8, 0}, kBlue);
+            },
+            [](ColouringPage& p) {
+                p.line({0, 0}, {3, 2}, 0, kBlue);
+            },
+            [](ColouringPage& p) { p.history().undo(); },
+            [](ColouringPage& p) { p.clear(); },
+            [](ColouringPage& p) { p.history().undo(); },
+        };
+        for (size_t i = 0; i < std::size(changes); ++i) {
+            resting.setResting(true);
+            resting.canvas()->texture(renderer);
+            EXPECT_TRUE(resting.canvas()->packed()) << i;
+            EXPECT_EQ(resting.coloured(), awake.coloured()) << i;
+            resting.setResting(false);
+            changes[i](resting);
+            changes[i](awake);
+            EXPECT_EQ(pixels(resting), pixels(awake)) << i;
+            EXPECT_EQ(resting.paintable({9, 3}), awake.paintable({9, 3})) << i;
+        }
+        EXPECT_TRUE(resting.coloured());
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
 }
 
 }  // namespace
