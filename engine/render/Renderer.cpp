@@ -394,16 +394,26 @@ void Renderer::removeOverlay(int id) {
 }
 
 bool Renderer::saveScreenshot(const std::string& pngPath) {
+    SDL_Surface* shot = captureFrame();
+    const bool saved = shot && IMG_SavePNG(shot, pngPath.c_str()) == 0;
+    if (shot && !saved)
+        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "cannot save the screenshot '%s': %s",
+                     pngPath.c_str(), SDL_GetError());
+    SDL_FreeSurface(shot);
+    return saved;
+}
+
+SDL_Surface* Renderer::captureFrame() {
     if (!renderer_) {
-        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "no renderer, so no screenshot '%s'",
-                     pngPath.c_str());
-        return false;
+        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "no renderer, so no picture of the frame");
+        return nullptr;
     }
-    SDL_Surface* shot = surface_;
+    SDL_Surface* shot = nullptr;
     if (surface_) {
         // The offscreen surface still holds the last frame.
         if (frames_ == 0) drawFrame();
         SDL_RenderFlush(renderer_);
+        shot = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
     } else {
         // A window's back buffer is undefined after present, so the frame is drawn once more
         // from the same state and read back before the next present.
@@ -417,12 +427,8 @@ bool Renderer::saveScreenshot(const std::string& pngPath) {
             shot = nullptr;
         }
     }
-    bool saved = shot && IMG_SavePNG(shot, pngPath.c_str()) == 0;
-    if (!saved)
-        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "cannot save the screenshot '%s': %s",
-                     pngPath.c_str(), SDL_GetError());
-    if (shot && shot != surface_) SDL_FreeSurface(shot);
-    return saved;
+    if (!shot) SDL_LogError(SDL_LOG_CATEGORY_RENDER, "cannot read the frame: %s", SDL_GetError());
+    return shot;
 }
 
 void Renderer::forEachRaster(Scene& scene,

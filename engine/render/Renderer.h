@@ -59,6 +59,9 @@ class Renderer : public Subsystem {
     double lastPresentMs() const { return presentMs_; }
     /// Saves what was last drawn as a PNG (the output's size); false (and a log line) on failure.
     bool saveScreenshot(const std::string& pngPath);
+    /// What was last drawn, copied into a new RGBA32 surface of the output's size for the caller
+    /// to free (and to encode on any thread); null (and a log line) when it cannot be read.
+    SDL_Surface* captureFrame();
 
     /// One textured (or plain, texture null) triangle list handed to SDL.
     struct DrawCall {

@@ -1,5 +1,9 @@
 #include "game/rooms/photoshoot/PhotoCamera.h"
 
+#include <SDL_image.h>
+
+#include <future>
+#include <mutex>
 #include <utility>
 
 #include "engine/core/Engine.h"
@@ -9,6 +13,25 @@
 #include "game/rooms/photoshoot/PhotoAlbum.h"
 
 namespace game {
+namespace {
+
+// The photo into the album, and the shot freed; one photo at a time, so each gets its own number.
+std::string keep(SDL_Surface* shot) {
+    static std::mutex oneAtATime;
+    std::lock_guard<std::mutex> lock(oneAtATime);
+    const std::string photo = shot ? PhotoAlbum::get().add([shot](const std::string& file) {
+        const bool saved = IMG_SavePNG(shot, file.c_str()) == 0;
+        if (!saved)
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "cannot write the photo '%s': %s",
+                         file.c_str(), SDL_GetError());
+        return saved;
+    })
+                                   : std::string();
+    SDL_FreeSurface(shot);
+    return photo;
+}
+
+}  // namespace
 
 void PhotoCamera::takePhoto() {
     if (taking_) return;
@@ -33,14 +56,16 @@ eng::Routine PhotoCamera::shoot() {
 
     eng::Renderer* renderer = eng::Engine::get().subsystem<eng::Renderer>();
     // Drawn afresh for the photo: a headless run draws no frames of its own.
-    lastPhoto_ = renderer ? PhotoAlbum::get().add([renderer](const std::string& file) {
-        renderer->renderFrame();
-        return renderer->saveScreenshot(file);
-    })
-                          : std::string();
+    if (renderer) renderer->renderFrame();
+    SDL_Surface* shot = renderer ? renderer->captureFrame() : nullptr;
     for (const auto& [object, active] : were)
         if (object) object->setActive(active);
     if (flash) flash->play();
+    // Packing a photo into a PNG takes longer than a frame, so it is kept beside the play; the
+    // stars wait a fixed moment for it, the same number of frames on any machine.
+    std::future<std::string> keeping = std::async(std::launch::async, keep, shot);
+    co_await eng::waitSeconds(kKeepingSeconds);
+    lastPhoto_ = keeping.get();
     if (lastPhoto_.empty())
         eng::Platform::get().showToast(kCannotSave, eng::Platform::ToastLength::Long);
     if (uiManager) uiManager->giveStarsFromCameraScene();

@@ -19,6 +19,8 @@ class UiManager;
 class PhotoCamera : public eng::Component {
   public:
     static constexpr const char* kCannotSave = "The photo could not be saved.";
+    /// From the flash to the photo kept and the stars paid.
+    static constexpr float kKeepingSeconds = 0.5f;
 
     eng::Ref<UiManager> uiManager;
     /// What the photo leaves out besides the HUD: the shoot's buttons and its focus frame.

@@ -30,8 +30,13 @@ class PhotoshootTest : public PhotoshootFixture {
     }
     PhotoCamera& camera() { return *object("Flash").getComponent<PhotoCamera>(); }
     PhotoAlbumView& album() { return *object("Album Button").getComponent<PhotoAlbumView>(); }
-    /// Takes a photo and gives the camera its frame.
+    /// Takes a photo: the camera's frame, and the moment it keeps the photo in.
     void takePhoto() {
+        snapPhoto();
+        seconds(PhotoCamera::kKeepingSeconds);
+    }
+    /// Only the shot: the shutter and the flash, the photo still being kept.
+    void snapPhoto() {
         tap("Capture Button");
         frames(2);
     }
@@ -141,10 +146,12 @@ TEST_F(PhotoshootTest, TheFocusFrameHidesWhileADialogIsOpen) {
 TEST_F(PhotoshootTest, APhotoIsAPngOfTheSceneWithoutTheHudAndPaysTheStars) {
     openShoot();
     const int stars = EconomyHandler::instance->GET_SET_STARS_VALUE();
-    takePhoto();
-    ASSERT_FALSE(camera().lastPhoto().empty());
+    snapPhoto();
     EXPECT_TRUE(camera().shutterSound->isPlaying());
     EXPECT_TRUE(camera().flash->isPlaying());
+    EXPECT_TRUE(hud().mainUI->activeSelf()) << "the HUD is back at the flash";
+    seconds(PhotoCamera::kKeepingSeconds);
+    ASSERT_FALSE(camera().lastPhoto().empty());
     EXPECT_EQ(EconomyHandler::instance->GET_SET_STARS_VALUE(),
               stars + EconomyHandler::instance->numberOfStarsToAdded);
     EXPECT_TRUE(hud().mainUI->activeSelf()) << "the HUD is back after the photo";
