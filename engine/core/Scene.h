@@ -1,7 +1,9 @@
 #pragma once
 // A scene: a named tree of objects under a hidden root. Only an activated scene runs callbacks.
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -19,6 +21,9 @@ class Scene {
     GameObject& root() { return *root_; }
     /// Depth-first lookup of an active-or-not object by name.
     GameObject* find(const std::string& name) const;
+    /// Work of the scene's own (something made on another thread) that a background load waits
+    /// for before the scene may show: true once done. Added while the scene is built.
+    void addLoadStep(std::function<bool()> step) { loadSteps_.push_back(std::move(step)); }
 
   private:
     friend class SceneManager;
@@ -27,6 +32,7 @@ class Scene {
     std::string name_;
     std::unique_ptr<GameObject> root_;
     bool activated_ = false;
+    std::vector<std::function<bool()>> loadSteps_;
 };
 
 }  // namespace eng

@@ -105,8 +105,11 @@ std::unique_ptr<Scene> SceneManager::build(const std::string& name, Pending& pen
     building_ = scene.get();
     builders_[name](*scene);
     building_ = nullptr;
-    if (pending.async)
+    if (pending.async) {
         for (auto& s : engine_.subsystems()) s->collectLoadWork(*scene, pending.work);
+        for (LoadStep& step : scene->loadSteps_) pending.work.push_back(std::move(step));
+    }
+    scene->loadSteps_.clear();
     pending.timings.buildMs = millisSince(start);
     pending.timings.longestSliceMs = pending.timings.buildMs;
     return scene;
@@ -138,7 +141,11 @@ void SceneManager::runLoadWork(Pending& p) {
     size_t left = p.work.size() - p.done, steps = 0;
     for (size_t i = 0; i < p.work.size() && left > 0; ++i) {
         if (!p.work[i]) continue;
-        if (p.work[i]()) {
+        // Sliced by steps, a load waits out a step that waits on another thread, so it spans
+        // the same frames however long that thread takes.
+        bool done = p.work[i]();
+        for (; !done && loadStepsPerFrame; done = p.work[i]()) SDL_Delay(1);
+        if (done) {
             p.work[i] = nullptr;
             ++p.done;
         }

@@ -1,5 +1,6 @@
 #include "game/minigames/colouring/Drawable_DrawingColor.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -33,6 +34,11 @@ std::unique_ptr<ColouringPage> makePage(const eng::Sprite& drawing, eng::Vec2 si
 void Drawable_DrawingColor::beginPreparing(eng::Vec2 size) {
     // Rasterising a page takes longer than a frame: done beside the load, the scene opens at once.
     preparing_ = std::async(std::launch::async, makePage, defaultImage, size, pictureName);
+}
+
+bool Drawable_DrawingColor::pageReady() const {
+    return !preparing_.valid() ||
+           preparing_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void Drawable_DrawingColor::preparePage() {

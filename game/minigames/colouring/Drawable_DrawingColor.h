@@ -43,6 +43,8 @@ class Drawable_DrawingColor : public eng::Component,
     /// Starts making the page (the clean drawing rasterised at `size` pixels, the gallery's
     /// colouring read onto it) on a thread of its own, while the scene loads.
     void beginPreparing(eng::Vec2 size);
+    /// Whether the page begun is made (or none was begun).
+    bool pageReady() const;
     /// Takes the page begun, or makes it now, once; a hidden picture is prepared by the scene so
     /// its thumbnail shows it.
     void preparePage();

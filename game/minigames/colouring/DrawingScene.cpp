@@ -3,7 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/render/PixelImage.h"
 #include "game/framework/UiManager.h"
 #include "game/kit/Particles.h"
@@ -93,6 +95,11 @@ void buildPictures(const Wiring& w) {
         drawable->defaultImage = Sprite::load(layout.art() + row.text("drawing"));
         drawable->pictureName = row.text("name");
         drawable->beginPreparing(page);
+        // The scene shows once its pages are made, so taking them never holds a frame.
+        if (eng::Scene* building = eng::Engine::get().scenes().buildingScene())
+            building->addLoadStep([made = eng::Ref<Drawable_DrawingColor>(drawable)] {
+                return !made || made->pageReady();
+            });
         picture->setActive(false);
         w.scene->shapes.emplace_back(picture);
         w.settings->drawables.emplace_back(drawable);

@@ -254,6 +254,28 @@ TEST_F(LifecycleTest, AStepWaitingOnAnotherThreadHoldsTheLoadAndOthersGoOn) {
     EXPECT_EQ(work->activated, std::vector<std::string>{"Next"});
 }
 
+TEST_F(LifecycleTest, AScenesOwnStepHoldsItsLoadAndSlicedByStepsIsWaitedOut) {
+    // A scene's own step ready on its third call: by time the load asks again next frame; by
+    // steps it waits the step out in the same frame, so the load spans the same frames always.
+    for (size_t stepsPerFrame : {size_t(0), size_t(4)}) {
+        SCOPED_TRACE(stepsPerFrame);
+        int asked = 0;
+        engine->scenes().loadStepsPerFrame = stepsPerFrame;
+        engine->scenes().registerScene("Own", [&asked](Scene& scene) {
+            scene.addLoadStep([&asked] { return ++asked >= 3; });
+        });
+        auto op = engine->scenes().loadSceneAsync("Own");
+        frames(2);  // built, then the first round of steps
+        EXPECT_EQ(op->isDone(), stepsPerFrame != 0);
+        EXPECT_EQ(asked, stepsPerFrame != 0 ? 3 : 1);
+        frames(3);
+        EXPECT_TRUE(op->isDone());
+        EXPECT_EQ(asked, 3);
+        EXPECT_EQ(engine->scenes().activeScene()->name(), "Own");
+    }
+    engine->scenes().loadStepsPerFrame = 0;
+}
+
 TEST(RandomTest, IntegerDrawsExcludeTheUpperBound) {
     Random random(7);
     bool sawLow = false;
