@@ -5,6 +5,7 @@
 // meters' levels are written back to the economy store.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -187,6 +188,9 @@ class UiManager : public eng::Component {
     void saveValuesOf(OperationType need);
     void writeBackMeters();
     void playRandomOnce(const std::vector<eng::AudioClip>& clips);
+    /// A grown-up's answer at the gate lets one video through, from the dialog it opened.
+    bool takeTheVideoLetThrough() { return std::exchange(videoLetThrough_, false); }
+    bool videoLetThrough_ = false;
 
     /// The counter icon's size at rest, which every landing star returns it to.
     eng::Vec3 starsIconRest_{1.0f, 1.0f, 1.0f};

@@ -165,20 +165,26 @@ void UiManager::tutorialOfCollectStars() {
 void UiManager::showMoreStarsWatchVideo() {
     if (!VideoOffers::allowed()) return;
     GrownUpsGate::ask([self = eng::Ref<UiManager>(this)] {
-        if (self) self->showDialogue(self->moreStarsWatchVideo.get());
+        if (!self) return;
+        self->videoLetThrough_ = true;
+        self->showDialogue(self->moreStarsWatchVideo.get());
     });
 }
 
 void UiManager::watchMoreStarsVideo(RewardedAdAdapter& rewardedAdAdapter) {
-    // Its reward closes it (closeAddCoinsWatchVideoDialogue); without a video it closes now.
-    if (!rewardedAdAdapter.CallRewardedAd()) closeDialogue(moreStarsWatchVideo.get());
+    // Its reward closes it (closeAddCoinsWatchVideoDialogue); without a video, or asked again
+    // after the one the grown-up let through, it closes now.
+    if (!takeTheVideoLetThrough() || !rewardedAdAdapter.CallRewardedAd())
+        closeDialogue(moreStarsWatchVideo.get());
 }
 
 void UiManager::openWatchAdDialogue(RewardedAdAdapter& rewardedAdAdapter) {
     if (!VideoOffers::allowed()) return;
     GrownUpsGate::ask([self = eng::Ref<UiManager>(this),
                        adapter = eng::Ref<RewardedAdAdapter>(&rewardedAdAdapter)] {
-        if (self && adapter) self->offerVideo(*adapter);
+        if (!self || !adapter) return;
+        self->videoLetThrough_ = true;
+        self->offerVideo(*adapter);
     });
 }
 
@@ -193,7 +199,7 @@ void UiManager::offerVideo(RewardedAdAdapter& rewardedAdAdapter) {
                 auto close = [self] {
                     if (self) self->closeWatchVideoDialogue();
                 };
-                if (!adapter->CallRewardedAd(close)) close();
+                if (!self->takeTheVideoLetThrough() || !adapter->CallRewardedAd(close)) close();
             });
     }
     showDialogue(watchVideoDialogue.get());

@@ -6,6 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "game/services/AdsManager.h"
+#include "game/services/networks/RewardedVideoCard.h"
 #include "support/GrownUp.h"
 #include "tests/game/rooms/tub/TubFixture.h"
 
@@ -172,6 +173,43 @@ TEST_F(ShowerTest, TheGoldShowersDialogClosesOnceItsVideoPaysOrWhenNoVideoCanPla
     seconds(0.7f);
     EXPECT_TRUE(gold.isDragable);
     EXPECT_FALSE(hud().watchVideoDialogue->activeInHierarchy()) << "paid: the dialog closes";
+    eng::Platform::get().resetForTests();
+}
+
+TEST_F(ShowerTest, OneAnswerAtTheGateLetsOneVideoThrough) {
+    markLessonsDone();
+    eng::Platform::get().resetForTests();
+    openTub();
+    BathRoomshower& gold = videoShower();
+    AdsManager& ads = *AdsManager::Instance;
+    for (int i = 0; i < AdsManager::kNetworkCount; ++i) {
+        ads.network(i).fillChance = 1.0f;
+        ads.network(i).loadSeconds = 0.1;
+    }
+    ads.Initialize_AdNetworks();
+    auto ready = [&] { return ads.networksStarted() && ads.network(0).HasRewarded(false); };
+    ASSERT_TRUE(pumpUntil(ready));
+    press(gold.gameObject());
+    release();
+    ASSERT_TRUE(eng::test::answerGrownUpsGate(*engine));
+    seconds(0.7f);
+    const int started = AdsManager::videosStarted();
+    eng::test::tap(*engine, hud().watchVideoButton->gameObject());
+    ASSERT_NE(ads.playingNetwork(), nullptr);
+    RewardedVideoCard* card = nullptr;
+    engine->forEachActiveObject([&](eng::GameObject& o) {
+        if (auto* found = o.getComponent<RewardedVideoCard>()) card = found;
+    });
+    ASSERT_NE(card, nullptr);
+    card->closeEarly();
+    ASSERT_TRUE(pumpUntil([&] { return !ads.playingNetwork() && ready(); }));
+    EXPECT_TRUE(hud().watchVideoDialogue->activeInHierarchy()) << "closed early, nothing paid";
+
+    eng::test::tap(*engine, hud().watchVideoButton->gameObject());
+    EXPECT_EQ(AdsManager::videosStarted(), started + 1) << "another video asks the grown-up again";
+    EXPECT_EQ(ads.playingNetwork(), nullptr);
+    seconds(0.7f);
+    EXPECT_FALSE(hud().watchVideoDialogue->activeInHierarchy());
     eng::Platform::get().resetForTests();
 }
 
