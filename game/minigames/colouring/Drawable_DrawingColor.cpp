@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/core/BackgroundTask.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/EventSystem.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -33,7 +34,10 @@ std::unique_ptr<ColouringPage> makePage(const eng::Sprite& drawing, eng::Vec2 si
 
 void Drawable_DrawingColor::beginPreparing(eng::Vec2 size) {
     // Rasterising a page takes longer than a frame: done beside the load, the scene opens at once.
-    preparing_ = std::async(std::launch::async, makePage, defaultImage, size, pictureName);
+    preparing_ = eng::runInBackground<std::unique_ptr<ColouringPage>>(
+        "page maker", [drawing = defaultImage, size, name = pictureName] {
+            return makePage(drawing, size, name);
+        });
 }
 
 bool Drawable_DrawingColor::pageReady() const {

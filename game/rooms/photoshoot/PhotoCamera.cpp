@@ -6,6 +6,7 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/core/BackgroundTask.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
@@ -63,7 +64,8 @@ eng::Routine PhotoCamera::shoot() {
     if (flash) flash->play();
     // Packing a photo into a PNG takes longer than a frame, so it is kept beside the play; the
     // stars wait a fixed moment for it, the same number of frames on any machine.
-    std::future<std::string> keeping = std::async(std::launch::async, keep, shot);
+    std::future<std::string> keeping =
+        eng::runInBackground<std::string>("photo keeper", [shot] { return keep(shot); });
     co_await eng::waitSeconds(kKeepingSeconds);
     lastPhoto_ = keeping.get();
     if (lastPhoto_.empty())
