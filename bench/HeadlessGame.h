@@ -61,9 +61,11 @@ class HeadlessGame {
         app_ = std::make_unique<eng::Application>(options);
         SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
         app_->open(game::kGameName);
-        // As in a window: art is made on worker threads (headless runs keep it on this one).
+        // As in a window: art is made on worker threads (headless runs keep it on this one) and
+        // a load takes a slice of each frame's time, not a count of steps that waits them out.
         app_->renderer()->textures().setWorkerThreads(eng::WorkerPool::suggestedThreads());
         eng::AudioCache::setWorkerThreads(1);
+        app_->engine().scenes().loadStepsPerFrame = 0;
         game::registerScenes(app_->engine().scenes());
         app_->engine().scenes().loadFinished = [this](const eng::SceneLoadTimings& t) {
             last_ = t;

@@ -103,9 +103,31 @@ BENCHMARK(BM_LaterVisit)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
+// A window's driver first readies its picture drawing (a blended, scaled texture) when it draws
+// one: a bare window that never did holds less than any program that shows a picture.
+void drawOnePicture(SDL_Renderer* renderer) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0xFF, 0x80, 0xC0, 0x80));
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (!texture) return;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    const SDL_Color white{0xFF, 0xFF, 0xFF, 0xFF};
+    const SDL_Vertex corners[3] = {
+        {{0, 0}, white, {0, 0}}, {{900, 0}, white, {1, 0}}, {{0, 700}, white, {0, 1}}};
+    for (int i = 0; i < 3; ++i) {
+        SDL_RenderClear(renderer);
+        SDL_RenderGeometry(renderer, texture, corners, 3, nullptr, 0);
+        SDL_RenderPresent(renderer);
+    }
+    SDL_DestroyTexture(texture);
+}
+
 // What the same process holds with the engine open and an empty scene: the share above it is
-// the game's; headless (0) or with a 1920 x 1080 window (1). Run on its own
-// (--benchmark_filter) so earlier runs leave nothing behind.
+// the game's; headless (0) or with a 1920 x 1080 window that has shown one picture (1). Run on
+// its own (--benchmark_filter) so earlier runs leave nothing behind.
 void BM_BareEngine(benchmark::State& state) {
     fs::path dir = freshFolder("bare");
     eng::LaunchOptions options;
@@ -120,6 +142,7 @@ void BM_BareEngine(benchmark::State& state) {
         app.engine().scenes().registerScene("Empty", [](eng::Scene&) {});
         app.begin("Empty");
         for (int i = 0; i < 3; ++i) app.step();
+        if (!options.headless) drawOnePicture(app.renderer()->sdl());
         state.counters["resident_mb"] = residentMb();
     }
     fs::remove_all(dir);

@@ -3,6 +3,7 @@
 // earlier run): the work of each change behind the loading screen (budget 100 ms), the scene's
 // frame drawn through the engine against SDL alone drawing the same triangles with the same
 // textures (budget 1.25 x), and the resident memory once it is shown (budget 150 MB).
+// VM_TOUR_WINDOW=1 tours in a 1920 x 1080 window instead, to measure what a window adds.
 // tools/measure-scenes.sh puts these beside the update and start-up figures in one table.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -24,16 +25,17 @@ constexpr int kSettleFrames = 30;  // the scene's opening moves, before it is dr
 
 struct Tour {
     bench::fs::path dir = bench::freshFolder("tour");
+    bool inWindow = SDL_getenv("VM_TOUR_WINDOW") && std::string(SDL_getenv("VM_TOUR_WINDOW")) == "1";
     std::unique_ptr<bench::HeadlessGame> game;
 
     Tour() {
         // A first run leaves every scene's art on disk, as a child's earlier play would.
         {
-            bench::HeadlessGame warming(dir);
+            bench::HeadlessGame warming(dir, inWindow);
             for (const std::string& name : game::sceneNames())
                 if (isGameScene(name)) warming.changeTo(name);
         }
-        game = std::make_unique<bench::HeadlessGame>(dir);
+        game = std::make_unique<bench::HeadlessGame>(dir, inWindow);
     }
     ~Tour() {
         game.reset();

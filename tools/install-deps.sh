@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libbox2d-dev libsqlite3-dev sqlite3 libtoml11-dev liblz4-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-comfortaa espeak-ng python3
+  fonts-comfortaa espeak-ng python3 xvfb xauth
 )
 
 missing=()

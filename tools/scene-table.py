@@ -32,7 +32,7 @@ def mark(value, budget):
     return f"{value:.2f}{' *' if value > budget else '  '}"
 
 
-def main(folder):
+def main(folder, window):
     updates = {}
     per_us = {"ns": 0.001, "us": 1.0, "ms": 1000.0, "s": 1e6}
     for b in load(folder, "update.json"):
@@ -67,11 +67,14 @@ def main(folder):
         kind = "cold" if "Cold" in b["name"] else "warm"
         print(f"start to first frame, {kind}: {b['first_frame_ms']:.0f} ms "
               f"(worst {b['worst_ms']:.0f})" + (" *" if kind == "warm" and b["first_frame_ms"] > 300 else ""))
-    print(f"\nheadless; a bare engine holds {bare:.1f} MB. update: the scene's busiest moment "
+    where = ("in a 1920 x 1080 window; a bare engine with its window holds" if window else
+             "headless; a bare engine holds")
+    print(f"\n{where} {bare:.1f} MB. update: the scene's busiest moment "
           "(UpdateBench; in brackets, where none is defined, its opening half second). change: build and load work on the main "
-          "thread, art cached on disk; frame max: the longest frame of the change; heap: what the "
+          "thread, art cached on disk; frame max: the longest frame of the change"
+          f"{' (its drawing included)' if window else ''}; heap: what the "
           "allocator holds for the game (art and sound included). * over budget.")
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    main(sys.argv[1], len(sys.argv) > 2 and sys.argv[2] == "--window")

@@ -139,12 +139,17 @@ void SceneManager::runLoadWork(Pending& p) {
     // Steps that wait on other threads are passed over and asked again next frame, so one slow
     // drawing never holds up the others.
     size_t left = p.work.size() - p.done, steps = 0;
+    Uint64 waitedTicks = 0;  // idle, not work
     for (size_t i = 0; i < p.work.size() && left > 0; ++i) {
         if (!p.work[i]) continue;
         // Sliced by steps, a load waits out a step that waits on another thread, so it spans
         // the same frames however long that thread takes.
         bool done = p.work[i]();
-        for (; !done && loadStepsPerFrame; done = p.work[i]()) SDL_Delay(1);
+        for (; !done && loadStepsPerFrame; done = p.work[i]()) {
+            Uint64 sleep = SDL_GetPerformanceCounter();
+            SDL_Delay(1);
+            waitedTicks += SDL_GetPerformanceCounter() - sleep;
+        }
         if (done) {
             p.work[i] = nullptr;
             ++p.done;
@@ -154,7 +159,7 @@ void SceneManager::runLoadWork(Pending& p) {
                               : double(SDL_GetPerformanceCounter() - startTicks) >= budget)
             break;
     }
-    double spent = millisSince(startTicks);
+    double spent = millisSince(startTicks + waitedTicks);
     p.timings.workMs += spent;
     p.timings.longestSliceMs = std::max(p.timings.longestSliceMs, spent);
 }
