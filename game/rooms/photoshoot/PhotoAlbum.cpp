@@ -37,6 +37,10 @@ PhotoAlbum& PhotoAlbum::get() {
 
 void PhotoAlbum::setFolder(std::string folder) {
     folder_ = std::move(folder);
+    std::error_code error;
+    if (folder_.empty() || !fs::is_directory(folder_, error)) return;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error))
+        if (entry.path().extension() == kPartExtension) fs::remove(entry.path(), error);
 }
 
 bool PhotoAlbum::looksLikePng(const std::string& path) {
@@ -55,11 +59,8 @@ std::vector<std::string> PhotoAlbum::photos() const {
     if (folder_.empty() || !fs::is_directory(folder_, error)) return found;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
         const fs::path& file = entry.path();
-        if (file.extension() == kPartExtension) {
-            fs::remove(file, error);  // a photo a kill cut short
-            continue;
-        }
-        if (!entry.is_regular_file(error)) continue;
+        // The album may be looked at while the camera keeps a photo beside the play.
+        if (file.extension() == kPartExtension || !entry.is_regular_file(error)) continue;
         if (numberOf(file) <= 0 || !looksLikePng(file.string())) {
             SDL_Log("album: '%s' is not one of the game's photos; skipped", file.string().c_str());
             continue;

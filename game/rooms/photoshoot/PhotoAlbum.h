@@ -17,12 +17,14 @@ class PhotoAlbum {
     /// The album of this run.
     static PhotoAlbum& get();
 
-    /// The album's folder (the data folder's "album"); empty keeps no photos.
+    /// The album's folder (the data folder's "album"); empty keeps no photos. Leftovers of
+    /// photos a kill cut short are removed here, at the start of a run, when no photo is being
+    /// kept.
     void setFolder(std::string folder);
     const std::string& folder() const { return folder_; }
 
-    /// The album's photos, oldest first, as full paths. Leftovers of photos a kill cut short
-    /// are removed; files that are no PNG are skipped with a log line.
+    /// The album's photos, oldest first, as full paths. A photo still being written is not one
+    /// yet; files that are no PNG are skipped with a log line.
     std::vector<std::string> photos() const;
     /// Saves a new photo: write(path) writes the picture to the temporary path it is given; the
     /// photo then takes its place in the album. The new photo's path, or empty (with a log line)

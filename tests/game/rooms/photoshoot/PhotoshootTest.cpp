@@ -221,6 +221,19 @@ TEST_F(PhotoshootTest, TheAlbumShowsEveryPhotoAfterARestartAndSkipsWhatIsNoPhoto
     EXPECT_EQ(fs::path(camera().lastPhoto()).filename(), "photo_0005.png");
 }
 
+TEST_F(PhotoshootTest, LookingAtTheAlbumWhileAPhotoIsKeptLosesNoPhoto) {
+    const PhotoAlbum& photos = PhotoAlbum::get();
+    std::vector<std::string> seenMeanwhile{"not looked at"};
+    const std::string kept = photos.add([&](const std::string& part) {
+        writeFile(part, "\x89PNG\r\n\x1a\n a photo half written");
+        seenMeanwhile = photos.photos();  // the child opens the album as the camera keeps it
+        return true;
+    });
+    ASSERT_FALSE(kept.empty()) << "the photo is kept";
+    EXPECT_TRUE(seenMeanwhile.empty()) << "a photo being written is not in the album yet";
+    EXPECT_EQ(photos.photos(), std::vector<std::string>{kept});
+}
+
 TEST_F(PhotoshootTest, AnEmptyAlbumShowsItsEmptyFrame) {
     openShoot();
     tap("Album Button");
