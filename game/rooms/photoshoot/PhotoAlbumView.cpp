@@ -30,14 +30,56 @@ void PhotoAlbumView::open() {
     std::vector<std::string> known = shown_;
     for (const std::string& path : photos)
         if (std::find(known.begin(), known.end(), path) == known.end()) addThumb(path);
+    showNewest();
+    arrangeRow();
     // The row shows its newest photos.
-    if (auto* row = rowContent ? rowContent->getComponent<eng::HorizontalLayoutGroup>() : nullptr)
-        row->arrange();
     if (rowScroll) rowScroll->setHorizontalNormalizedPosition(1.0f);
     if (emptyNote) emptyNote->setActive(shown_.empty());
     if (bigPhoto) bigPhoto->gameObject().setActive(!shown_.empty());
     if (chosenMarker) chosenMarker->setActive(!shown_.empty());
-    if (!shown_.empty()) showPhoto(shown_.size() - 1);
+    if (!reading_) startRoutine(readThumbs());
+}
+
+void PhotoAlbumView::showNewest() {
+    while (!shown_.empty()) {
+        showPhoto(shown_.size() - 1);
+        if (!bigPhoto || !bigPhoto->path().empty()) return;
+        dropThumb(shown_.size() - 1);  // a damaged photo: skipped, and said so by the album
+    }
+}
+
+eng::Routine PhotoAlbumView::readThumbs() {
+    reading_ = true;
+    for (size_t i = newestWaiting(); i < thumbs_.size(); i = newestWaiting()) {
+        if (!thumbs_[i]->getComponent<PhotoPicture>()->readWaiting()) {
+            dropThumb(i);  // a damaged photo: skipped, and said so by the album
+            arrangeRow();
+        }
+        co_await eng::nextFrame();
+    }
+    reading_ = false;
+}
+
+size_t PhotoAlbumView::newestWaiting() const {
+    for (size_t i = thumbs_.size(); i-- > 0;) {
+        const auto* picture = thumbs_[i] ? thumbs_[i]->getComponent<PhotoPicture>() : nullptr;
+        if (picture && picture->isWaiting()) return i;
+    }
+    return thumbs_.size();
+}
+
+void PhotoAlbumView::dropThumb(size_t i) {
+    if (chosenMarker && panel && thumbs_[i] &&
+        chosenMarker->transform().parent() == &thumbs_[i]->transform())
+        chosenMarker->transform().setParent(&panel->transform());
+    if (thumbs_[i]) eng::GameObject::destroy(thumbs_[i].get());
+    thumbs_.erase(thumbs_.begin() + std::ptrdiff_t(i));
+    shown_.erase(shown_.begin() + std::ptrdiff_t(i));
+}
+
+void PhotoAlbumView::arrangeRow() {
+    if (auto* row = rowContent ? rowContent->getComponent<eng::HorizontalLayoutGroup>() : nullptr)
+        row->arrange();
 }
 
 void PhotoAlbumView::close() {
@@ -50,10 +92,7 @@ void PhotoAlbumView::addThumb(const std::string& path) {
     if (!rowContent) return;
     eng::GameObject* thumb = eng::GameObject::create("Album Photo", &rowContent->transform());
     auto* picture = thumb->addComponent<PhotoPicture>();
-    if (!picture->show(path, thumbBox, thumbPixels)) {
-        eng::GameObject::destroy(thumb);  // a damaged photo: skipped, and said so by the album
-        return;
-    }
+    picture->showLater(path, thumbBox, thumbPixels);
     picture->raycastTarget = true;
     if (thumbFrame) {
         eng::GameObject* frame = eng::GameObject::create("Frame", &thumb->transform());
@@ -62,12 +101,13 @@ void PhotoAlbumView::addThumb(const std::string& path) {
         image->setNativeSize();
         image->raycastTarget = false;
     }
-    const size_t index = shown_.size();
+    // By its photo, not its place: a damaged photo before it may leave the row.
     thumb->addComponent<eng::Button>()->onClick.addListener(
-        [self = eng::Ref<PhotoAlbumView>(this), index] {
+        [self = eng::Ref<PhotoAlbumView>(this), path] {
             if (!self) return;
             if (self->thumbSound) self->thumbSound->play();
-            self->showPhoto(index);
+            const auto at = std::find(self->shown_.begin(), self->shown_.end(), path);
+            if (at != self->shown_.end()) self->showPhoto(size_t(at - self->shown_.begin()));
         });
     shown_.push_back(path);
     thumbs_.emplace_back(thumb);

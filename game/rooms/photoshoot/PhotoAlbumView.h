@@ -1,6 +1,8 @@
 #pragma once
 // The child's photo album: a scrolling row of small photos under one large one. A tap on a small
-// photo shows it large. Photos taken since the album was last open join the end of the row.
+// photo shows it large. Photos taken since the album was last open join the end of the row. The
+// row takes its places at once and reads its photos one a frame, newest first, so an album of
+// a hundred photos opens without holding the play.
 #include <string>
 #include <vector>
 
@@ -47,9 +49,18 @@ class PhotoAlbumView : public eng::Component {
 
   private:
     void addThumb(const std::string& path);
+    /// Opens large the newest photo that reads; the ones that do not leave the row.
+    void showNewest();
+    /// Reads the row's waiting photos, one a frame, newest first.
+    eng::Routine readThumbs();
+    /// The newest photo of the row still to be read, or the row's length.
+    size_t newestWaiting() const;
+    void dropThumb(size_t i);
+    void arrangeRow();
 
     std::vector<std::string> shown_;
     std::vector<eng::Ref<eng::GameObject>> thumbs_;
+    bool reading_ = false;
 };
 
 }  // namespace game

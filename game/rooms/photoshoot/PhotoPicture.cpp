@@ -18,6 +18,7 @@ void PhotoPicture::release() {
     pixels_ = nullptr;
     texture_ = nullptr;
     path_.clear();
+    waiting_ = false;
 }
 
 bool PhotoPicture::show(const std::string& path, eng::Vec2 box, eng::Vec2 maxPixels) {
@@ -30,6 +31,22 @@ bool PhotoPicture::show(const std::string& path, eng::Vec2 box, eng::Vec2 maxPix
         std::min(box.x / static_cast<float>(pixels_->w), box.y / static_cast<float>(pixels_->h));
     size = {static_cast<float>(pixels_->w) * k, static_cast<float>(pixels_->h) * k};
     return true;
+}
+
+void PhotoPicture::showLater(const std::string& path, eng::Vec2 box, eng::Vec2 maxPixels) {
+    release();
+    path_ = path;
+    waiting_ = true;
+    box_ = box;
+    maxPixels_ = maxPixels;
+    size = box;
+}
+
+bool PhotoPicture::readWaiting() {
+    if (!waiting_) return !path_.empty();
+    const std::string path = path_;
+    path_.clear();
+    return show(path, box_, maxPixels_);
 }
 
 void PhotoPicture::draw(eng::Renderer& renderer) {

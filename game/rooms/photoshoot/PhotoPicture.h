@@ -16,6 +16,12 @@ class PhotoPicture : public eng::Graphic {
     /// Shows the photo in a box (canvas units) read at no more than maxPixels; false, showing
     /// nothing, for a file that is not a readable photo.
     bool show(const std::string& path, eng::Vec2 box, eng::Vec2 maxPixels);
+    /// Takes the box's room at once and reads the photo only when readWaiting() is called, so a
+    /// long row of photos is read a few at a time.
+    void showLater(const std::string& path, eng::Vec2 box, eng::Vec2 maxPixels);
+    bool isWaiting() const { return waiting_; }
+    /// Reads the photo showLater named; false, showing nothing, when it is not a readable photo.
+    bool readWaiting();
     /// The photo shown, or empty.
     const std::string& path() const { return path_; }
 
@@ -26,6 +32,8 @@ class PhotoPicture : public eng::Graphic {
     void release();
 
     std::string path_;
+    bool waiting_ = false;
+    eng::Vec2 box_, maxPixels_;
     SDL_Surface* pixels_ = nullptr;  // until the first draw makes the texture
     SDL_Texture* texture_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "game/core/EconomyHandler.h"
 #include "game/rooms/photoshoot/ChangeBg.h"
 #include "game/rooms/photoshoot/PhotoAlbumView.h"
+#include "game/rooms/photoshoot/PhotoPicture.h"
 #include "game/rooms/photoshoot/PhotoCamera.h"
 #include "game/rooms/photoshoot/RandomizeDressAnims.h"
 #include "game/rooms/wardrobe/WardrobeSlotKeys.h"
@@ -232,6 +233,48 @@ TEST_F(PhotoshootTest, LookingAtTheAlbumWhileAPhotoIsKeptLosesNoPhoto) {
     ASSERT_FALSE(kept.empty()) << "the photo is kept";
     EXPECT_TRUE(seenMeanwhile.empty()) << "a photo being written is not in the album yet";
     EXPECT_EQ(photos.photos(), std::vector<std::string>{kept});
+}
+
+TEST_F(PhotoshootTest, AnAlbumOfManyPhotosOpensAtOnceAndReadsThemAFewAFrame) {
+    openShoot();
+    takePhoto();
+    const fs::path folder = albumFolder();
+    const fs::path first = camera().lastPhoto();
+    constexpr int kPhotos = 40, kDamaged = 10;
+    for (int n = 2; n <= kPhotos; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "photo_%04d.png", n);
+        if (n == kDamaged)
+            writeFile(folder / name, "\x89PNG\r\n\x1a\n and then nothing a picture needs");
+        else
+            fs::copy_file(first, folder / name);
+    }
+    eng::Transform& row = object("Album Row Content").transform();
+    const auto readInRow = [&] {
+        int read = 0;
+        for (int i = 0; i < row.childCount(); ++i)
+            read += !row.child(i)->gameObject().getComponent<PhotoPicture>()->isWaiting();
+        return read;
+    };
+
+    tap("Album Button");
+    EXPECT_EQ(row.childCount(), kPhotos) << "every photo has its place at once";
+    EXPECT_LE(readInRow(), 4) << "but only a few are read in the first frames";
+    const std::string newest = (folder / "photo_0040.png").string();
+    EXPECT_EQ(album().bigPath(), newest);
+    EXPECT_FALSE(row.child(kPhotos - 1)->gameObject().getComponent<PhotoPicture>()->isWaiting())
+        << "the newest are read first";
+
+    frames(kPhotos + 2);
+    EXPECT_EQ(row.childCount(), kPhotos - 1) << "the damaged photo left the row";
+    EXPECT_EQ(readInRow(), kPhotos - 1);
+    ASSERT_EQ(album().shown().size(), size_t(kPhotos - 1));
+    album().rowScroll->setHorizontalNormalizedPosition(float(kDamaged - 1) / float(kPhotos - 2));
+    frames(1);
+    eng::test::tap(*engine, row.child(kDamaged - 1)->gameObject());
+    frames(1);
+    EXPECT_EQ(album().bigPath(), (folder / "photo_0011.png").string())
+        << "a small photo after the damaged one still opens its own photo";
 }
 
 TEST_F(PhotoshootTest, AnEmptyAlbumShowsItsEmptyFrame) {
