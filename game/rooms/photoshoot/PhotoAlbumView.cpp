@@ -19,14 +19,8 @@ void PhotoAlbumView::open() {
     // Photos only ever join the end; anything else (a file gone) builds the row again.
     const bool grown =
         photos.size() >= shown_.size() && std::equal(shown_.begin(), shown_.end(), photos.begin());
-    if (!grown) {
-        // The marker rides on a small photo; it stays when they go.
-        if (chosenMarker && panel) chosenMarker->transform().setParent(&panel->transform());
-        for (auto& thumb : thumbs_)
-            if (thumb) eng::GameObject::destroy(thumb.get());
-        thumbs_.clear();
-        shown_.clear();
-    }
+    if (!grown)
+        while (!thumbs_.empty()) dropThumb(thumbs_.size() - 1);
     std::vector<std::string> known = shown_;
     for (const std::string& path : photos)
         if (std::find(known.begin(), known.end(), path) == known.end()) addThumb(path);
@@ -69,6 +63,7 @@ size_t PhotoAlbumView::newestWaiting() const {
 }
 
 void PhotoAlbumView::dropThumb(size_t i) {
+    // The marker rides on a small photo; it stays when the photo goes.
     if (chosenMarker && panel && thumbs_[i] &&
         chosenMarker->transform().parent() == &thumbs_[i]->transform())
         chosenMarker->transform().setParent(&panel->transform());
